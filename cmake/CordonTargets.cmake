@@ -1,0 +1,51 @@
+# Helpers that keep each folder's CMakeLists short.
+
+set(CORDON_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(CORDON_WERROR)
+  list(APPEND CORDON_WARNINGS -Werror)
+endif()
+
+if(CORDON_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# cordon_library(NAME DEPS...): one library from every source below the current folder.
+function(cordon_library name)
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+  else()
+    # A folder with nothing in it yet still gives a target, so that the layers link.
+    add_library(${name} INTERFACE)
+  endif()
+  get_target_property(kind ${name} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC})
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+  else()
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_compile_options(${name} PRIVATE ${CORDON_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  endif()
+endfunction()
+
+# cordon_tests(LABEL DEPS...): one test program for a folder under tests/, labelled with it.
+function(cordon_tests label)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target tests_${label})
+  add_executable(${target} ${sources})
+  target_compile_options(${target} PRIVATE ${CORDON_WARNINGS})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${ARGN} cordon_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target}
+    PROPERTIES LABELS ${label}
+               ENVIRONMENT "CORDON_ASSETS=${CORDON_ASSET_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
