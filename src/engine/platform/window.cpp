@@ -105,9 +105,10 @@ Window::Window(const WindowOptions& options) : impl_(std::make_unique<Impl>()) {
 
   // Where the swap interval works, the limiter sits a little above the display's rate as a safety
   // net that never fights it; where it fails, the limiter alone paces the frames. Some drivers accept
-  // the interval and ignore it (Xvfb), which the safety net still caps.
+  // the interval and ignore it (Xvfb): `Present` finds that out from how often frames come.
   const bool vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
   limiter_.SetRate(vsync ? refreshRate_ * 1.1 : refreshRate_);
+  limitChosen_ = !vsync;
 }
 
 Window::~Window() = default;
@@ -147,11 +148,23 @@ std::uint32_t Window::Id() const {
 
 void Window::Present() {
   SDL_GL_SwapWindow(impl_->window);
+  if (!limitChosen_) {
+    const auto now = FrameLimiter::Clock::now();
+    if (vsyncTrialFrames_++ == 0) vsyncTrialStart_ = now;
+    if (vsyncTrialFrames_ == 31) {
+      // With a working swap interval frames come once a refresh; faster means the safety net is all
+      // that paces them, so it moves to the display's own rate.
+      const double period = std::chrono::duration<double>(now - vsyncTrialStart_).count() / 30.0;
+      if (period < 0.95 / refreshRate_) limiter_.SetRate(refreshRate_);
+      limitChosen_ = true;
+    }
+  }
   limiter_.Wait();
 }
 
 void Window::SetFrameRateLimit(int framesPerSecond) {
   limiter_.SetRate(framesPerSecond);
+  limitChosen_ = true;
 }
 
 }  // namespace Engine

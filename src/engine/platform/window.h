@@ -66,6 +66,10 @@ class Window {
   int refreshRate_ = 60;
   bool offscreen_ = false;
   FrameLimiter limiter_;
+  // While the swap interval is on trial: presents so far and when the first one was.
+  int vsyncTrialFrames_ = 0;
+  FrameLimiter::Clock::time_point vsyncTrialStart_{};
+  bool limitChosen_ = false;
 };
 
 }  // namespace Engine
