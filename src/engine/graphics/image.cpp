@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/graphics/graphics_log.h"
+#include "engine/core/log.h"
 
 namespace Engine {
 
@@ -85,11 +85,15 @@ Image LoadImageOrPlaceholder(const std::string& path, glm::ivec2 size) {
   try {
     return LoadImage(path, size);
   } catch (const ImageError& error) {
-    GraphicsLog::Error(error.what());
-    const int side = std::max(size.x, size.y);
-    return PlaceholderImage(
-        {size.x > 0 ? size.x : (side > 0 ? side : 64), size.y > 0 ? size.y : (side > 0 ? side : 64)});
+    Log::Error(error.what());
+    return PlaceholderImage(PlaceholderSize(size));
   }
+}
+
+glm::ivec2 PlaceholderSize(glm::ivec2 size) {
+  const int side = std::max(size.x, size.y);
+  const int fallback = side > 0 ? side : 64;
+  return {size.x > 0 ? size.x : fallback, size.y > 0 ? size.y : fallback};
 }
 
 Image PlaceholderImage(glm::ivec2 size) {

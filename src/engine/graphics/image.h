@@ -40,6 +40,10 @@ Image LoadImage(const std::string& path, glm::ivec2 size = {0, 0});
 /// `PlaceholderImage`, so that a screen still shows where the picture belongs.
 Image LoadImageOrPlaceholder(const std::string& path, glm::ivec2 size = {0, 0});
 
+/// The size of the placeholder for a picture asked for at `size` (a side of 0 follows the other; 64
+/// pixels square when neither is given).
+glm::ivec2 PlaceholderSize(glm::ivec2 size);
+
 /// A neutral grey tile with a darker frame and cross: plainly "picture missing", not part of the art.
 Image PlaceholderImage(glm::ivec2 size = {64, 64});
 

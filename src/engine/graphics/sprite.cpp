@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/log.h"
+
 namespace Engine {
 
 SpriteCache::SpriteCache(int pageSize) : atlas_(pageSize) {}
@@ -17,8 +19,9 @@ const Sprite& SpriteCache::Get(const std::string& path, glm::ivec2 pixelSize) {
   Image image;
   try {
     image = LoadImage(path, pixelSize);
-  } catch (const ImageError&) {
-    image = LoadImageOrPlaceholder(path, pixelSize);  // logs the error and makes the placeholder
+  } catch (const ImageError& error) {
+    Log::Error(error.what());
+    image = PlaceholderImage(PlaceholderSize(pixelSize));
     sprite->placeholder = true;
   }
   sprite->region = atlas_.Add(image);

@@ -61,8 +61,8 @@ void EventPump::Poll(std::vector<InputEvent>& out) {
   while (SDL_PollEvent(&event)) Translate(&event, out);
 }
 
-std::vector<PointerState> EventPump::Pointers() const {
-  std::vector<PointerState> result;
+std::vector<TrackedPointer> EventPump::Pointers() const {
+  std::vector<TrackedPointer> result;
   for (const auto& [key, finger] : state_->fingers) result.push_back({finger.id, finger.position, true});
   std::sort(result.begin(), result.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
   result.push_back({kMousePointerId, state_->mousePosition, state_->mouseButtons != 0});

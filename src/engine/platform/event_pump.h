@@ -13,7 +13,7 @@ namespace Engine {
 class Window;
 
 /// A pointer that is down now (a finger), or the mouse.
-struct PointerState {
+struct TrackedPointer {
   std::int64_t id = kMousePointerId;
   glm::vec2 position{0.0f};
   /// Fingers are pressed while they exist; the mouse while any button is held.
@@ -38,7 +38,7 @@ class EventPump {
   std::vector<InputEvent> Poll();
 
   /// The fingers that are down, in id order, then the mouse.
-  std::vector<PointerState> Pointers() const;
+  std::vector<TrackedPointer> Pointers() const;
   /// True once the user closed the window (or the system asked us to quit).
   bool QuitRequested() const { return quitRequested_; }
   bool IsPaused() const { return paused_; }

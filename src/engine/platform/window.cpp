@@ -162,6 +162,10 @@ void Window::Present() {
   limiter_.Wait();
 }
 
+void Window::SkipFrame() {
+  limiter_.Wait();
+}
+
 void Window::SetFrameRateLimit(int framesPerSecond) {
   limiter_.SetRate(framesPerSecond);
   limitChosen_ = true;

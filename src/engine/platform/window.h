@@ -57,6 +57,8 @@ class Window {
   /// Shows the frame and waits until the next one is due. Swap intervals do not work everywhere
   /// (not under Xvfb, for one), so frames are paced to the display here as well.
   void Present();
+  /// Waits as `Present` does without showing anything (while the game is minimised).
+  void SkipFrame();
   /// Frames per second that `Present` holds to; 0 lets frames run as fast as they can.
   void SetFrameRateLimit(int framesPerSecond);
 

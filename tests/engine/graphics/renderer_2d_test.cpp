@@ -9,6 +9,7 @@
 
 #include "engine/graphics/font.h"
 #include "offscreen_window.h"
+#include "support/log_capture.h"
 
 namespace Engine {
 namespace {
@@ -223,6 +224,7 @@ TEST_F(Renderer2DTest, SpritesOfOneAtlasPageDrawInOneCall) {
 }
 
 TEST_F(Renderer2DTest, AMissingPictureIsAPlaceholderOfTheAskedSize) {
+  LogCapture log;
   const Sprite& missing = sprites->Get("/nonexistent/zombie_icon.svg", {48, 32});
   EXPECT_TRUE(missing.placeholder);
   EXPECT_EQ(missing.region.size, glm::ivec2(48, 32));
@@ -285,8 +287,10 @@ TEST_F(ImageFilesTest, BrokenFilesThrowNamingTheFileOrFallBackToThePlaceholder) 
   } catch (const ImageError& error) {
     EXPECT_NE(std::string(error.what()).find("broken.png"), std::string::npos);
   }
+  LogCapture log;
   const Image fallback = LoadImageOrPlaceholder(Write("broken.svg", "<svg"), {30, 30});
   EXPECT_EQ(fallback.Size(), glm::ivec2(30, 30));
+  EXPECT_TRUE(log.Contains("broken.svg"));
   EXPECT_THROW(SavePng(Image{}, (directory / "empty.png").string()), ImageError);
 }
 
