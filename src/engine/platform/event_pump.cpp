@@ -223,10 +223,11 @@ void EventPump::Translate(const void* raw, std::vector<InputEvent>& out) {
       if (!name || !*name) name = SDL_GetScancodeName(event.key.keysym.scancode);
       key.name = name ? name : "";
       key.modifiers = Modifiers(event.key.keysym.mod);
-      out.emplace_back(std::move(key));
       const SDL_Scancode code = event.key.keysym.scancode;
-      if (key.down && !key.repeat && (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK))
-        out.push_back(BackEvent{});
+      const bool back =
+          key.down && !key.repeat && (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK);
+      out.emplace_back(std::move(key));
+      if (back) out.push_back(BackEvent{});
       break;
     }
     case SDL_TEXTINPUT:
