@@ -107,7 +107,8 @@ Renderer2D::Renderer2D() : gpu_(std::make_unique<Gpu>()) {
 Renderer2D::~Renderer2D() = default;
 
 void Renderer2D::Begin(const Viewport& viewport) {
-  if (begun_) throw std::logic_error("Renderer2D::Begin called twice without End");
+  // A frame whose drawing failed half-way never reached End; what it collected is dropped, so one
+  // error costs one frame, not every frame after it.
   begun_ = true;
   viewport_ = viewport;
   if (viewport_.scale <= 0.0f) viewport_.scale = 1.0f;

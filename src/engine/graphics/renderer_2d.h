@@ -104,6 +104,7 @@ class Renderer2D {
   Renderer2D(const Renderer2D&) = delete;
   Renderer2D& operator=(const Renderer2D&) = delete;
 
+  /// Starts collecting; anything collected by a Begin without End is dropped.
   void Begin(const Viewport& viewport);
   /// Draws everything collected since `Begin`.
   void End();

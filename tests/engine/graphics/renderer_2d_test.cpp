@@ -210,6 +210,20 @@ TEST_F(Renderer2DTest, BrokenUtf8StillDrawsAsText) {
   EXPECT_GT(lit, 50);
 }
 
+TEST_F(Renderer2DTest, AFrameThatFailedHalfWayDoesNotSpoilTheNext) {
+  Begin();
+  renderer->DrawRect({0, 0, 100, 100}, {1, 0, 0, 1});
+  renderer->PushClip({0, 0, 10, 10});
+  // The UI threw here: no PopClip, no End.
+  Begin();
+  renderer->DrawRect({0, 0, 50, 50}, {0, 1, 0, 1});
+  renderer->End();
+  const Image frame = Frame();
+  EXPECT_TRUE(Near(frame.At(40, 40), kGreen)) << "not clipped by the lost frame's clip";
+  EXPECT_TRUE(Near(frame.At(75, 75), kBlack)) << "the lost frame's quad is not drawn";
+  EXPECT_THROW(renderer->PopClip(), std::logic_error);
+}
+
 TEST_F(Renderer2DTest, SpritesOfOneAtlasPageDrawInOneCall) {
   const Sprite& a = sprites->Add("a", Image(8, 8, {255, 0, 0, 255}));
   const Sprite& b = sprites->Add("b", Image(8, 8, {0, 255, 0, 255}));
