@@ -142,6 +142,14 @@ void Window::SetTitle(const std::string& title) {
   SDL_SetWindowTitle(impl_->window, title.c_str());
 }
 
+bool Window::SetMouseCaptured(bool captured) {
+  return SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE) == 0;
+}
+
+bool Window::IsMouseCaptured() const {
+  return SDL_GetRelativeMouseMode() == SDL_TRUE;
+}
+
 std::uint32_t Window::Id() const {
   return SDL_GetWindowID(impl_->window);
 }

@@ -51,6 +51,10 @@ class Window {
   bool IsFullscreen() const;
   void SetFullscreen(bool fullscreen);
   void SetTitle(const std::string& title);
+  /// Hides the mouse and keeps it in the window, reporting only its movement (for looking around
+  /// with the mouse on a desktop). False where the platform cannot.
+  bool SetMouseCaptured(bool captured);
+  bool IsMouseCaptured() const;
   /// Platform id that events carry, so that the event pump keeps to this window.
   std::uint32_t Id() const;
 
