@@ -5,6 +5,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 from concurrent.futures import ProcessPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -24,7 +25,9 @@ def decoded_peak(ogg):
 def encode(wav, ogg, x=None, limit_db=-1.5):
     """Vorbis rings above the source's peak on sharp transients: scale down and encode again until it fits."""
     for _ in range(6):
-        subprocess.run(["oggenc", "-Q", "-q", "3", "-o", ogg, wav], check=True)
+        # a fixed stream serial per sound, so regenerating gives the same bytes
+        serial = str(zlib.crc32(os.path.basename(ogg).encode()) & 0x7FFFFFFF)
+        subprocess.run(["oggenc", "-Q", "-q", "3", "-s", serial, "-o", ogg, wav], check=True)
         peak = decoded_peak(ogg)
         if x is None or peak < 10 ** (limit_db / 20):
             return
