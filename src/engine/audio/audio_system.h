@@ -1,0 +1,61 @@
+#pragma once
+/// The sound output: one OpenAL device and context for the running game. Without a device the game
+/// plays on silently: every audio call still works, sources keep time, and nothing is heard. Tests open
+/// a loopback device instead and render the real mix into memory.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+namespace Engine {
+
+class AudioSystem {
+ public:
+  /// Opens the default output (or the named one). Without it, logs one line and runs silent.
+  static std::unique_ptr<AudioSystem> Open(std::string_view deviceName = {});
+  /// Opens a device that renders stereo float samples on request (`Render`) instead of playing them.
+  static std::unique_ptr<AudioSystem> OpenLoopback(int sampleRate = 48000);
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  /// The open system, or null. Only one is open at a time (OpenAL has one current context).
+  static AudioSystem* Current();
+  /// Whether sounds reach a device (a real one or the loopback).
+  bool IsAudible() const;
+  bool IsLoopback() const;
+  int SampleRate() const;
+
+  /// Once a frame, after the scene moved: advances silent playback, ends finished one-shots and
+  /// follows the listener and the sources.
+  void Update(float deltaSeconds);
+  /// Loopback only: mixes the next `frames` sample frames, interleaved left/right.
+  std::vector<float> Render(int frames);
+
+  /// Where the ears are, in the game's space (x right, y up, z forward).
+  void SetListener(glm::vec3 position, glm::vec3 forward, glm::vec3 up);
+
+  /// Which opening of the device OpenAL objects belong to; a new one on every open.
+  uint64_t Epoch() const { return epoch; }
+  /// An OpenAL source for a voice, or 0 when the device has no more.
+  uint32_t AcquireSource();
+  void ReleaseSource(uint32_t source);
+  /// Buffers made by clips are deleted when the system closes, even if their clip lives on.
+  void TrackBuffer(uint32_t buffer);
+  void ForgetBuffer(uint32_t buffer);
+
+ private:
+  struct Device;
+  explicit AudioSystem(std::unique_ptr<Device> device);
+  void Close();
+
+  std::unique_ptr<Device> device;
+  uint64_t epoch = 0;
+  std::vector<uint32_t> freeSources;
+  std::vector<uint32_t> buffers;
+};
+
+}  // namespace Engine
