@@ -11,9 +11,9 @@
 
 #include <fmt/core.h>
 
-#include "engine/audio/audio_log.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/openal.h"
+#include "engine/core/log.h"
 
 namespace Engine {
 namespace {
@@ -192,7 +192,7 @@ std::shared_ptr<AudioClip> DecodeAs(std::string name, const std::string& label,
     if (pcm.samples.empty()) throw std::runtime_error("no samples");
     return std::make_shared<AudioClip>(std::move(name), std::move(pcm.samples), pcm.channels, pcm.sampleRate);
   } catch (const std::exception& error) {
-    Audio::LogError(fmt::format("Sound file {} is broken ({}); it plays as silence", label, error.what()));
+    Log::Error(fmt::format("Sound file {} is broken ({}); it plays as silence", label, error.what()));
     return Silent(std::move(name));
   }
 }
@@ -203,12 +203,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
   std::string name = path.stem().string();
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    Audio::LogError(fmt::format("Sound file {} could not be opened; it plays as silence", path.string()));
+    Log::Error(fmt::format("Sound file {} could not be opened; it plays as silence", path.string()));
     return Silent(std::move(name));
   }
   std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   if (file.bad()) {
-    Audio::LogError(fmt::format("Sound file {} could not be read; it plays as silence", path.string()));
+    Log::Error(fmt::format("Sound file {} could not be read; it plays as silence", path.string()));
     return Silent(std::move(name));
   }
   return DecodeAs(std::move(name), path.string(), std::as_bytes(std::span(bytes)));
@@ -276,7 +276,7 @@ uint32_t AudioClip::Buffer(bool mono) const {
   alBufferData(id, format, data.data(), static_cast<ALsizei>(data.size_bytes()), sampleRate);
   if (Audio::TakeError() != AL_NO_ERROR) {
     alDeleteBuffers(1, &id);
-    Audio::LogError(fmt::format("Sound {} could not be handed to the device", name));
+    Log::Error(fmt::format("Sound {} could not be handed to the device", name));
     return 0;
   }
   system->TrackBuffer(id);

@@ -8,8 +8,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/audio_log.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 
 namespace Engine {
 
@@ -63,7 +63,7 @@ void AudioMixer::Expose(std::string parameter, std::shared_ptr<AudioMixerGroup> 
 bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
   auto found = exposed.find(parameter);
   if (found == exposed.end()) {
-    Audio::LogWarning(fmt::format("Mixer {} has no exposed parameter {}", name, parameter));
+    Log::Warning(fmt::format("Mixer {} has no exposed parameter {}", name, parameter));
     return false;
   }
   found->second->SetDecibels(decibels);

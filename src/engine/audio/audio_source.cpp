@@ -7,6 +7,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/openal.h"
+#include "engine/core/node.h"
 
 namespace Engine {
 namespace {
@@ -80,6 +81,7 @@ void AudioSource::Apply(Voice& voice) const {
 }
 
 void AudioSource::Start(Voice& voice) {
+  if (spatial) position = GetNode().GetPosition();
   voice.active = true;
   voice.paused = false;
   voice.silentTime = 0.0;
@@ -131,6 +133,7 @@ void AudioSource::SetPitch(float value) {
 
 void AudioSource::SetSpatial(bool value) {
   spatial = value;
+  if (spatial) position = GetNode().GetPosition();
   Apply(*main);
   for (Voice& voice : once) Apply(voice);
 }
@@ -140,9 +143,11 @@ void AudioSource::SetOutput(std::shared_ptr<AudioMixerGroup> group) {
   SetVolume(volume);
 }
 
-void AudioSource::SetPosition(glm::vec3 value) {
-  position = value;
+void AudioSource::FollowNode() {
   if (!spatial) return;
+  const glm::vec3 now = GetNode().GetPosition();
+  if (now == position) return;
+  position = now;
   const glm::vec3 p = Audio::ToOpenAl(position);
   if (main->al != 0) alSource3f(main->al, AL_POSITION, p.x, p.y, p.z);
   for (const Voice& voice : once) {
@@ -151,7 +156,7 @@ void AudioSource::SetPosition(glm::vec3 value) {
 }
 
 void AudioSource::Play() {
-  if (!clip || clip->IsEmpty()) {
+  if (!clip || clip->IsEmpty() || !IsActiveAndEnabled()) {
     Release(*main);
     return;
   }
@@ -188,7 +193,7 @@ void AudioSource::Resume() {
 }
 
 void AudioSource::PlayOnce(std::shared_ptr<AudioClip> sound, float volumeScale) {
-  if (!sound || sound->IsEmpty()) return;
+  if (!sound || sound->IsEmpty() || !IsActiveAndEnabled()) return;
   Voice& voice = once.emplace_back();
   voice.clip = std::move(sound);
   voice.volumeScale = std::isnan(volumeScale) ? 0.0f : std::max(volumeScale, 0.0f);
@@ -206,6 +211,7 @@ bool AudioSource::IsPaused() const {
 }
 
 void AudioSource::Update(float deltaSeconds) {
+  FollowNode();
   auto advance = [&](Voice& voice) {
     if (!voice.active || voice.paused) return;
     if (voice.al != 0) {

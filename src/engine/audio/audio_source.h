@@ -1,7 +1,8 @@
 #pragma once
-/// Something that makes sound: one clip of its own (played, looped, paused) and any number of
+/// A component that makes sound: one clip of its own (played, looped, paused) and any number of
 /// one-shots on top, all at the source's volume and pitch and through its mixer group. A spatial
-/// source is heard from where it is; a 2D one is heard evenly, wherever it is.
+/// source is heard from where its node is; a 2D one is heard evenly, wherever it is. Disabling the
+/// source or deactivating its node stops it, and an inactive source plays nothing.
 /// Setting the volume every frame is cheap: it is one gain change per playing voice.
 
 #include <cstdint>
@@ -10,17 +11,17 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/component.h"
+
 namespace Engine {
 
 class AudioClip;
 class AudioMixerGroup;
 
-class AudioSource {
+class AudioSource : public Component {
  public:
   AudioSource();
-  ~AudioSource();
-  AudioSource(const AudioSource&) = delete;
-  AudioSource& operator=(const AudioSource&) = delete;
+  ~AudioSource() override;
 
   /// The clip `Play` plays. Changing it stops what the source was playing of its own.
   void SetClip(std::shared_ptr<AudioClip> value);
@@ -40,9 +41,6 @@ class AudioSource {
   /// The group this source plays through; null plays straight to the output.
   void SetOutput(std::shared_ptr<AudioMixerGroup> group);
   const std::shared_ptr<AudioMixerGroup>& Output() const { return output; }
-  /// World position, in the game's space.
-  void SetPosition(glm::vec3 value);
-  glm::vec3 Position() const { return position; }
 
   /// Starts the clip from its beginning (also when paused or already playing).
   void Play();
@@ -60,7 +58,9 @@ class AudioSource {
   /// True while the clip or a one-shot is held by `Pause`.
   bool IsPaused() const;
 
-  /// Once a frame from the audio system: ends finished voices, advances silent ones.
+  void OnDisable() override { Stop(); }
+
+  /// Once a frame from the audio system: ends finished voices, advances silent ones, follows the nodes.
   static void UpdateAll(float deltaSeconds);
   /// After a mixer group changed its volume.
   static void RefreshAllGains();
@@ -74,6 +74,7 @@ class AudioSource {
   float GainOf(const Voice& voice) const;
   void Update(float deltaSeconds);
   void Release(Voice& voice);
+  void FollowNode();
 
   std::shared_ptr<AudioClip> clip;
   std::shared_ptr<AudioMixerGroup> output;
@@ -81,7 +82,7 @@ class AudioSource {
   float volume = 1.0f;
   float pitch = 1.0f;
   bool spatial = false;
-  glm::vec3 position{0.0f};
+  glm::vec3 position{0.0f};  // of the node, as last handed to OpenAL
   std::unique_ptr<Voice> main;
   std::vector<Voice> once;
 };

@@ -6,9 +6,11 @@
 
 #include <fmt/core.h>
 
-#include "engine/audio/audio_log.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/openal.h"
+#include "engine/core/log.h"
+#include "engine/core/node.h"
 
 namespace Engine {
 namespace {
@@ -40,7 +42,7 @@ std::unique_ptr<AudioSystem> AudioSystem::Open(std::string_view deviceName) {
     }
   }
   if (!device->device) {
-    Audio::LogWarning("No sound device could be opened: the game plays without sound");
+    Log::Warning("No sound device could be opened: the game plays without sound");
   } else {
     ALCint rate = 0;
     alcGetIntegerv(device->device, ALC_FREQUENCY, 1, &rate);
@@ -119,7 +121,16 @@ int AudioSystem::SampleRate() const {
 }
 
 void AudioSystem::Update(float deltaSeconds) {
+  if (current != this) return;  // closed
+  if (const AudioListener* listener = AudioListener::Active()) {
+    const Node& ears = listener->GetNode();
+    SetListener(ears.GetPosition(), ears.Forward(), ears.Up());
+  }
   AudioSource::UpdateAll(deltaSeconds);
+}
+
+void AudioSystem::OnEndFrame() {
+  Update(static_cast<float>(Application::Current().GetTime().UnscaledDeltaTime()));
 }
 
 std::vector<float> AudioSystem::Render(int frames) {

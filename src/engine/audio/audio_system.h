@@ -1,7 +1,9 @@
 #pragma once
-/// The sound output: one OpenAL device and context for the running game. Without a device the game
-/// plays on silently: every audio call still works, sources keep time, and nothing is heard. Tests open
-/// a loopback device instead and render the real mix into memory.
+/// The sound output: one OpenAL device and context for the running game, added to the application as
+/// one of its systems (`app.AddSystem(AudioSystem::Open())`); at the end of every frame it follows the
+/// listener and the sources. Without a device the game plays on silently: every audio call still
+/// works, sources keep time, and nothing is heard. Tests open a loopback device instead and render the
+/// real mix into memory.
 
 #include <cstdint>
 #include <memory>
@@ -10,15 +12,17 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/application.h"
+
 namespace Engine {
 
-class AudioSystem {
+class AudioSystem : public System {
  public:
   /// Opens the default output (or the named one). Without it, logs one line and runs silent.
   static std::unique_ptr<AudioSystem> Open(std::string_view deviceName = {});
   /// Opens a device that renders stereo float samples on request (`Render`) instead of playing them.
   static std::unique_ptr<AudioSystem> OpenLoopback(int sampleRate = 48000);
-  ~AudioSystem();
+  ~AudioSystem() override;
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
 
@@ -30,13 +34,13 @@ class AudioSystem {
   int SampleRate() const;
 
   /// Once a frame, after the scene moved: advances silent playback, ends finished one-shots and
-  /// follows the listener and the sources.
+  /// follows the listener and the sources. The frame loop calls it through `OnEndFrame`.
   void Update(float deltaSeconds);
+  void OnEndFrame() override;
+  /// Lets go of the device; sources and clips that live on play silently.
+  void OnShutdown() override { Close(); }
   /// Loopback only: mixes the next `frames` sample frames, interleaved left/right.
   std::vector<float> Render(int frames);
-
-  /// Where the ears are, in the game's space (x right, y up, z forward).
-  void SetListener(glm::vec3 position, glm::vec3 forward, glm::vec3 up);
 
   /// Which opening of the device OpenAL objects belong to; a new one on every open.
   uint64_t Epoch() const { return epoch; }
@@ -50,6 +54,8 @@ class AudioSystem {
  private:
   struct Device;
   explicit AudioSystem(std::unique_ptr<Device> device);
+  /// Where the ears are, in the game's space (x right, y up, z forward).
+  void SetListener(glm::vec3 position, glm::vec3 forward, glm::vec3 up);
   void Close();
 
   std::unique_ptr<Device> device;

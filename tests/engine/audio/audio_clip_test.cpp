@@ -114,7 +114,7 @@ TEST(AudioClip, AnOggVorbisFileDecodesWithItsChannelsRateAndLength) {
 using AudioClipMix = LoopbackMix;
 
 TEST_F(AudioClipMix, ALoadedOggClipIsHeard) {
-  AudioSource source;
+  AudioSource& source = Speaker();
   source.SetClip(AudioClip::Load(Data / "tone_stereo.ogg"));
   source.Play();
   const Levels levels = Play(0.2f);
@@ -126,31 +126,30 @@ TEST_F(AudioClipMix, ALoadedOggClipIsHeard) {
 
 TEST_F(AudioClipMix, AClipPlaysAgainAfterTheSoundDeviceWasReopened) {
   auto clip = Tone(1.0f);
-  {
-    AudioSource source;
-    source.SetClip(clip);
-    source.Play();
-    ASSERT_GT(Play(0.05f).Both(), 0.1f);
-  }
-  audio.reset();  // the clip keeps its samples; its device buffer is gone
-  audio = AudioSystem::OpenLoopback(MixRate);
-  AudioSource source;
+  AudioSource& first = Speaker();
+  first.SetClip(clip);
+  first.Play();
+  ASSERT_GT(Play(0.05f).Both(), 0.1f);
+  app.GetWorld().DestroyImmediate(first.GetNode());
+  audio->OnShutdown();  // the clip keeps its samples; its device buffer is gone
+  audio = Install(AudioSystem::OpenLoopback(MixRate));
+  AudioSource& source = Speaker();
   source.SetClip(clip);
   source.Play();
   EXPECT_GT(Play(0.05f).Both(), 0.1f);
 }
 
 TEST_F(AudioClipMix, ASourcePlayingWhenTheDeviceClosesGoesOnSilently) {
-  AudioSource source;
+  AudioSource& source = Speaker();
   source.SetClip(Tone(0.5f));
   source.Play();
   Play(0.1f);
-  audio.reset();
+  audio->OnShutdown();
   EXPECT_TRUE(source.IsPlaying());
   source.SetVolume(0.5f);  // no device: every call still works
   AudioSource::UpdateAll(0.5f);
   EXPECT_FALSE(source.IsPlaying()) << "it kept time and ended";
-  audio = AudioSystem::OpenLoopback(MixRate);
+  audio = Install(AudioSystem::OpenLoopback(MixRate));
   source.Play();
   EXPECT_GT(Play(0.05f).Both(), 0.05f);
 }

@@ -20,8 +20,8 @@ std::shared_ptr<AudioMixer> GameMixer() {
 class MixerMix : public LoopbackMix {
  protected:
   std::shared_ptr<AudioMixer> mixer = GameMixer();
-  AudioSource music;
-  AudioSource effect;
+  AudioSource& music = Speaker();
+  AudioSource& effect = Speaker();
 
   void SetUp() override {
     music.SetClip(Tone(2.0f, 0.5f, 1, 440.0f));

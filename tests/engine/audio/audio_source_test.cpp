@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/loopback_mix.h"
 
@@ -11,7 +12,7 @@ namespace {
 using AudioSourceMix = LoopbackMix;
 
 TEST_F(AudioSourceMix, AQuieterSourceIsHeardQuieter) {
-  AudioSource source;
+  AudioSource& source = Speaker();
   source.SetClip(Tone(2.0f));
   source.SetLoop(true);
   source.Play();
@@ -26,7 +27,7 @@ TEST_F(AudioSourceMix, AQuieterSourceIsHeardQuieter) {
 }
 
 TEST_F(AudioSourceMix, AVolumeChangedEveryFrameFadesTheSoundOut) {
-  AudioSource source;
+  AudioSource& source = Speaker();
   source.SetClip(Tone(1.0f));
   source.SetLoop(true);
   source.Play();
@@ -52,11 +53,11 @@ TEST_F(AudioSourceMix, AVolumeChangedEveryFrameFadesTheSoundOut) {
 }
 
 TEST_F(AudioSourceMix, ALoopingClipKeepsPlayingAndAPlainOneEnds) {
-  AudioSource looping;
+  AudioSource& looping = Speaker();
   looping.SetClip(Tone(0.1f));
   looping.SetLoop(true);
   looping.Play();
-  AudioSource plain;
+  AudioSource& plain = Speaker();
   plain.SetClip(Tone(0.1f, 0.5f, 1, 660.0f));
   plain.Play();
 
@@ -69,7 +70,7 @@ TEST_F(AudioSourceMix, ALoopingClipKeepsPlayingAndAPlainOneEnds) {
 }
 
 TEST_F(AudioSourceMix, OneShotsOverlapOnOneSourceAndEnd) {
-  AudioSource source;
+  AudioSource& source = Speaker();
   auto clip = Tone(0.2f);
   source.PlayOnce(clip);
   const float one = Play(0.06f).Both();
@@ -87,7 +88,7 @@ TEST_F(AudioSourceMix, OneShotsOverlapOnOneSourceAndEnd) {
 }
 
 TEST_F(AudioSourceMix, AOneShotPlaysOverTheSourcesOwnClipAtItsVolume) {
-  AudioSource source;
+  AudioSource& source = Speaker();
   source.SetClip(Tone(1.0f, 0.5f, 1, 440.0f));
   source.SetLoop(true);
   source.SetVolume(0.5f);
@@ -100,7 +101,7 @@ TEST_F(AudioSourceMix, AOneShotPlaysOverTheSourcesOwnClipAtItsVolume) {
 }
 
 TEST_F(AudioSourceMix, APausedSourceIsSilentAndResumesWhereItWas) {
-  AudioSource source;
+  AudioSource& source = Speaker();
   source.SetClip(Tone(0.3f));
   source.Play();
   Play(0.2f);
@@ -117,7 +118,7 @@ TEST_F(AudioSourceMix, APausedSourceIsSilentAndResumesWhereItWas) {
 }
 
 TEST_F(AudioSourceMix, ResumeOnAStoppedSourceStartsNothing) {
-  AudioSource source;
+  AudioSource& source = Speaker();
   source.SetClip(Tone(0.3f));
   source.Resume();
   EXPECT_FALSE(source.IsPlaying());
@@ -125,7 +126,7 @@ TEST_F(AudioSourceMix, ResumeOnAStoppedSourceStartsNothing) {
 }
 
 TEST_F(AudioSourceMix, AHigherPitchPlaysTheClipFaster) {
-  AudioSource source;
+  AudioSource& source = Speaker();
   source.SetClip(Tone(0.4f));
   source.SetPitch(2.0f);
   source.Play();
@@ -136,7 +137,7 @@ TEST_F(AudioSourceMix, AHigherPitchPlaysTheClipFaster) {
 }
 
 TEST_F(AudioSourceMix, PlayStartsTheClipAgainFromItsBeginning) {
-  AudioSource source;
+  AudioSource& source = Speaker();
   source.SetClip(Tone(0.3f));
   source.Play();
   Play(0.2f);
@@ -147,7 +148,7 @@ TEST_F(AudioSourceMix, PlayStartsTheClipAgainFromItsBeginning) {
 
 struct SideCase {
   const char* name;
-  glm::vec3 listenerForward;
+  float listenerYaw;  // degrees to the right of straight ahead (+z)
   glm::vec3 source;
   bool spatial;
   int louder;  // -1 left, 0 even, 1 right
@@ -158,12 +159,12 @@ class AudioSourceSides : public LoopbackMix, public ::testing::WithParamInterfac
 
 TEST_P(AudioSourceSides, ASpatialSourceIsHeardFromItsSide) {
   const SideCase& side = GetParam();
-  audio->SetListener({0, 0, 0}, side.listenerForward, {0, 1, 0});
-  AudioSource source;
+  scene.CreateRoot("Ears").AddComponent<AudioListener>().GetNode().SetRotation(
+      glm::angleAxis(glm::radians(side.listenerYaw), glm::vec3(0, 1, 0)));
+  AudioSource& source = Speaker(side.source);
   source.SetClip(Tone(1.0f, 0.5f, 2));  // stereo clips are mixed to mono for the world
   source.SetLoop(true);
   source.SetSpatial(side.spatial);
-  source.SetPosition(side.source);
   source.Play();
   const Levels levels = Play(0.2f);
   ASSERT_GT(levels.Both(), 0.01f);
@@ -181,23 +182,23 @@ TEST_P(AudioSourceSides, ASpatialSourceIsHeardFromItsSide) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AudioSourceSides,
-    ::testing::Values(SideCase{"RightOfTheListener", {0, 0, 1}, {3, 0, 0}, true, 1},
-                      SideCase{"LeftOfTheListener", {0, 0, 1}, {-3, 0, 0}, true, -1},
-                      SideCase{"RightButTheListenerTurnedAround", {0, 0, -1}, {3, 0, 0}, true, -1},
-                      SideCase{"AheadWhenFacingLeftIsOnTheRight", {-1, 0, 0}, {0, 0, 3}, true, 1},
-                      SideCase{"AheadOfTheListener", {0, 0, 1}, {0, 0, 3}, true, 0},
-                      SideCase{"ToTheRightButTwoDimensional", {0, 0, 1}, {3, 0, 0}, false, 0}),
+    ::testing::Values(SideCase{"RightOfTheListener", 0, {3, 0, 0}, true, 1},
+                      SideCase{"LeftOfTheListener", 0, {-3, 0, 0}, true, -1},
+                      SideCase{"RightButTheListenerTurnedAround", 180, {3, 0, 0}, true, -1},
+                      SideCase{"AheadWhenFacingLeftIsOnTheRight", -90, {0, 0, 3}, true, 1},
+                      SideCase{"AheadOfTheListener", 0, {0, 0, 3}, true, 0},
+                      SideCase{"ToTheRightButTwoDimensional", 0, {3, 0, 0}, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioSourceMix, AFarSpatialSourceIsQuieterThanANearOne) {
-  AudioSource source;
+  AudioSource& source = Speaker();
   source.SetClip(Tone(1.0f));
   source.SetLoop(true);
   source.SetSpatial(true);
-  source.SetPosition({0, 0, 2});
+  source.GetNode().SetPosition({0, 0, 2});
   source.Play();
   const float near = Play(0.1f).Both();
-  source.SetPosition({0, 0, 20});
+  source.GetNode().SetPosition({0, 0, 20});
   Settle();
   const float far = Play(0.1f).Both();
   EXPECT_NEAR(far, near / 10.0f, near * 0.02f) << "the level falls with distance";

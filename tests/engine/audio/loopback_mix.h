@@ -1,5 +1,6 @@
 #pragma once
-// A loopback audio system for tests: what the game would play is rendered into memory and measured.
+// A running application with a loopback audio system: what the game would play is rendered into memory
+// and measured.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,11 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/application.h"
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
 
 namespace Engine::Testing {
 
@@ -50,24 +55,41 @@ inline Levels Measure(const std::vector<float>& stereo) {
 
 class LoopbackMix : public ::testing::Test {
  protected:
-  std::unique_ptr<AudioSystem> audio = AudioSystem::OpenLoopback(MixRate);
+  Application app{ApplicationOptions{.logToFile = false}};
+  Scene& scene = app.GetWorld().CreateScene("Sound");
+  std::shared_ptr<AudioSystem> audio = Install(AudioSystem::OpenLoopback(MixRate));
 
-  /// Renders `seconds` in frames of `frameSeconds`, updating the audio system after each as the game
-  /// loop would, and measures the whole stretch.
+  std::shared_ptr<AudioSystem> Install(std::shared_ptr<AudioSystem> system) {
+    app.AddSystem(system);
+    return system;
+  }
+
+  /// A node with a source, at `position`.
+  AudioSource& Speaker(glm::vec3 position = glm::vec3(0.0f)) {
+    Node& node = scene.CreateRoot("Speaker");
+    node.SetPosition(position);
+    return node.AddComponent<AudioSource>();
+  }
+
+  /// Renders `seconds` in frames of `frameSeconds`, running the game's frame after each, and measures
+  /// the whole stretch.
   Levels Play(float seconds, float frameSeconds = 0.02f) {
     std::vector<float> all;
     const int frames = static_cast<int>(frameSeconds * MixRate);
     for (float t = 0.0f; t < seconds - 1e-6f; t += frameSeconds) {
       auto part = audio->Render(frames);
       all.insert(all.end(), part.begin(), part.end());
-      audio->Update(frameSeconds);
+      app.Step(frameSeconds);
     }
     return Measure(all);
   }
 
-  /// OpenAL glides to a new gain or position over a few milliseconds (no clicks): let it arrive before
-  /// measuring.
-  void Settle() { Play(0.02f); }
+  /// Runs a frame, so that the audio system sees what moved, then lets OpenAL glide to the new gain or
+  /// position (it takes a few milliseconds, against clicks) before anything is measured.
+  void Settle() {
+    app.Step(0.0);
+    Play(0.02f);
+  }
 };
 
 }  // namespace Engine::Testing
