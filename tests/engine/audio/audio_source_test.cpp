@@ -208,5 +208,68 @@ TEST_F(AudioSourceMix, AFarSpatialSourceIsQuieterThanANearOne) {
   EXPECT_GT(Play(0.1f).Both(), near) << "a 2D source ignores where it is";
 }
 
+TEST_F(AudioSourceMix, ASourceOnADeactivatedNodeFallsSilentAndStaysStopped) {
+  AudioSource& source = Speaker();
+  source.SetClip(Tone(1.0f));
+  source.SetLoop(true);
+  source.Play();
+  ASSERT_GT(Play(0.05f).Both(), 0.1f);
+
+  source.GetNode().SetActive(false);  // as a pool does with a player it takes back
+  EXPECT_FALSE(source.IsPlaying());
+  source.Play();
+  source.PlayOnce(Tone(0.5f));
+  EXPECT_FALSE(source.IsPlaying()) << "an inactive source plays nothing";
+  Settle();
+  EXPECT_FLOAT_EQ(Play(0.05f).Both(), 0.0f);
+
+  source.GetNode().SetActive(true);
+  EXPECT_FALSE(source.IsPlaying());
+  source.Play();
+  EXPECT_GT(Play(0.05f).Both(), 0.1f);
+
+  source.SetEnabled(false);
+  Settle();
+  EXPECT_FLOAT_EQ(Play(0.05f).Both(), 0.0f);
+}
+
+TEST_F(AudioSourceMix, DestroyingAPlayingSourceEndsItsSound) {
+  AudioSource& source = Speaker();
+  source.SetClip(Tone(1.0f));
+  source.SetLoop(true);
+  source.Play();
+  source.PlayOnce(Tone(1.0f));
+  ASSERT_GT(Play(0.05f).Both(), 0.1f);
+  app.GetWorld().Destroy(source.GetNode());
+  Settle();
+  EXPECT_FLOAT_EQ(Play(0.05f).Both(), 0.0f);
+}
+
+TEST_F(AudioSourceMix, TheListenerEnabledLastHearsAndTheOneBeforeTakesOver) {
+  AudioSource& source = Speaker({0, 0, 10});
+  source.SetClip(Tone(1.0f));
+  source.SetLoop(true);
+  source.SetSpatial(true);
+  source.Play();
+  AudioListener& far = scene.CreateRoot("Far").AddComponent<AudioListener>();
+  Settle();
+  const float fromAfar = Play(0.1f).Both();
+
+  Node& near = scene.CreateRoot("Near");
+  near.SetPosition({0, 0, 8});
+  near.AddComponent<AudioListener>();
+  Settle();
+  EXPECT_NEAR(Play(0.1f).Both(), fromAfar * 5.0f, fromAfar * 0.1f) << "2 m away instead of 10";
+
+  near.SetPosition({0, 0, 9});  // the ears follow their node
+  Settle();
+  EXPECT_NEAR(Play(0.1f).Both(), fromAfar * 10.0f, fromAfar * 0.2f);
+
+  near.SetActive(false);
+  Settle();
+  EXPECT_NEAR(Play(0.1f).Both(), fromAfar, fromAfar * 0.05f);
+  EXPECT_EQ(AudioListener::Active(), &far);
+}
+
 }  // namespace
 }  // namespace Engine::Testing
