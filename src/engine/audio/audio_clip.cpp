@@ -133,7 +133,7 @@ Pcm DecodeWav(std::span<const std::byte> data) {
       }
       return pcm;
     } else {
-      file.Skip(size + (size & 1u));  // chunks are padded to even sizes
+      file.Skip(static_cast<size_t>(size) + (size & 1u));  // chunks are padded to even sizes
     }
   }
   throw std::runtime_error("no sample data");
