@@ -12,7 +12,7 @@
 #include <fmt/core.h>
 
 #include "engine/audio/audio_system.h"
-#include "engine/audio/openal.h"
+#include "engine/audio/openal_private.h"
 #include "engine/core/log.h"
 
 namespace Engine {

@@ -6,7 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/openal.h"
+#include "engine/audio/openal_private.h"
 #include "engine/core/node.h"
 
 namespace Engine {

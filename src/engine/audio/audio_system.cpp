@@ -8,7 +8,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/openal.h"
+#include "engine/audio/openal_private.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 
