@@ -48,6 +48,7 @@ struct AudioSource::Voice {
 
 AudioSource::AudioSource() : main(std::make_unique<Voice>()) {
   AllSources().push_back(this);
+  if (Application::IsRunning()) AudioSystem::Ensure();  // someone has to keep time
 }
 
 AudioSource::~AudioSource() {

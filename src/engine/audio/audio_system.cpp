@@ -110,6 +110,13 @@ void AudioSystem::Close() {
 AudioSystem* AudioSystem::Current() {
   return current;
 }
+
+AudioSystem& AudioSystem::Ensure() {
+  if (current) return *current;
+  std::shared_ptr<AudioSystem> silent(new AudioSystem(std::make_unique<Device>()));
+  Application::Current().AddSystem(silent);
+  return *silent;
+}
 bool AudioSystem::IsAudible() const {
   return device->device != nullptr;
 }

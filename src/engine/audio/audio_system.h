@@ -1,8 +1,9 @@
 #pragma once
 /// The sound output: one OpenAL device and context for the running game, added to the application as
-/// one of its systems (`app.AddSystem(AudioSystem::Open())`); at the end of every frame it follows the
-/// listener and the sources. Without a device the game plays on silently: every audio call still
-/// works, sources keep time, and nothing is heard. Tests open a loopback device instead and render the
+/// one of its systems (`app.AddSystem(AudioSystem::Open())` at start-up, before any sound); at the end
+/// of every frame it follows the listener and the sources. An application that opened none gets a
+/// silent one with its first audio source. Without a device the game plays on silently: every audio call
+/// still works, sources keep time, and nothing is heard. Tests open a loopback device instead and render the
 /// real mix into memory.
 
 #include <cstdint>
@@ -28,6 +29,9 @@ class AudioSystem : public System {
 
   /// The open system, or null. Only one is open at a time (OpenAL has one current context).
   static AudioSystem* Current();
+  /// The open system; without one, a silent one is added to the running application (so that sources
+  /// keep time in tests and tools that do not listen). Logs nothing: it never looked for a device.
+  static AudioSystem& Ensure();
   /// Whether sounds reach a device (a real one or the loopback).
   bool IsAudible() const;
   bool IsLoopback() const;

@@ -77,5 +77,17 @@ TEST_F(NoSoundDevice, SourcesStillKeepTimeSoThatOneShotsEndAndLoopsGoOn) {
   EXPECT_FALSE(looping.IsPlaying());
 }
 
+TEST(NoAudioSystem, AnApplicationThatOpenedNoneGetsASilentOneWithItsFirstSource) {
+  LogCapture log;
+  Application app{ApplicationOptions{.logToFile = false}};
+  AudioSource& source = app.GetWorld().CreateScene("Sound").CreateRoot("Speaker").AddComponent<AudioSource>();
+  ASSERT_NE(AudioSystem::Current(), nullptr);
+  EXPECT_EQ(app.FindSystem<AudioSystem>(), AudioSystem::Current());
+  EXPECT_FALSE(AudioSystem::Current()->IsAudible());
+  source.PlayOnce(Tone(0.1f));
+  EXPECT_TRUE(app.RunUntil([&] { return !source.IsPlaying(); }, 10, 0.02)) << "the one-shot ends";
+  EXPECT_TRUE(log.lines.empty()) << "it never looked for a device";
+}
+
 }  // namespace
 }  // namespace Engine::Testing
