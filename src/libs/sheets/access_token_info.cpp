@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "engine/net/keyring.h"
-#include "libs/sheets/sheets_log.h"
+#include "engine/core/log.h"
 
 namespace Ulvex::GoogleDriveAccess {
 namespace {
@@ -32,7 +32,7 @@ void NoteKeyringFailure(const std::string& error) {
   memory.usesKeyring = false;
   if (!memory.warned) {
     memory.warned = true;
-    SheetsLog::Warning("[AccessTokenInfo] No keyring (" + error + "): the token is kept in memory only");
+    Engine::Log::Warning("[AccessTokenInfo] No keyring (" + error + "): the token is kept in memory only");
   }
 }
 

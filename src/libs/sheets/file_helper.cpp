@@ -7,7 +7,7 @@
 #include <random>
 #include <system_error>
 
-#include "libs/sheets/sheets_log.h"
+#include "engine/core/log.h"
 
 namespace Ulvex::GoogleDriveAccess::Internal::FileHelper {
 namespace {
@@ -105,7 +105,7 @@ std::string GetRelativeEditorPath(const std::string& path, const std::string& da
 }
 
 std::string GetEditorAssetPath(const std::string&) {
-  SheetsLog::Warning(GetTag() + "Attempting to get editor asset path outside of editor");
+  Engine::Log::Warning(GetTag() + "Attempting to get editor asset path outside of editor");
   return "";
 }
 

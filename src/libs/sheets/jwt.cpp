@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "engine/net/crypto.h"
-#include "libs/sheets/sheets_log.h"
+#include "engine/core/log.h"
 
 namespace Ulvex::GoogleDriveAccess::Internal {
 
@@ -82,7 +82,7 @@ std::string JWT::GetSignature(std::string_view header, std::string_view claims) 
 }
 
 std::string JWT::Get() const {
-  if (issueSeconds == 0) SheetsLog::Error("[JWT] Attepmting to get packed JWT without setting start time");
+  if (issueSeconds == 0) Engine::Log::Error("[JWT] Attepmting to get packed JWT without setting start time");
   const std::string header = EncodeToBase64Url(Header);
   const std::string claims = EncodeToBase64Url(GetClaimJson());
   return header + "." + claims + "." + GetSignature(header, claims);

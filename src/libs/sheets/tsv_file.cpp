@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "libs/sheets/sheets_log.h"
+#include "engine/core/log.h"
 
 namespace Ulvex::GoogleDriveAccess {
 
@@ -61,7 +61,7 @@ TSVFileList::TSVFileList(const std::string& testSheetId) {
 
 TSVFileList::Entry TSVFileList::operator[](std::string_view name) const {
   Entry file;
-  if (!TryGetValue(name, file)) SheetsLog::Warning(GetTag() + "No file by name: " + std::string(name));
+  if (!TryGetValue(name, file)) Engine::Log::Warning(GetTag() + "No file by name: " + std::string(name));
   return file;
 }
 
