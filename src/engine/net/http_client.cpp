@@ -232,6 +232,14 @@ HttpClient::Id HttpClient::Send(HttpRequest request, DoneCallback onDone, Progre
   return id;
 }
 
+Task<HttpResponse> HttpClient::Fetch(HttpRequest request, ProgressCallback onProgress) {
+  TaskSource<HttpResponse> source;
+  Send(
+      std::move(request), [source](const HttpResponse& response) mutable { source.SetResult(response); },
+      std::move(onProgress));
+  return source.GetTask();
+}
+
 void HttpClient::Cancel(Id id) {
   if (callbacks.erase(id) == 0) return;
   std::lock_guard lock(shared->mutex);

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/task.h"
+
 namespace Engine {
 
 struct HttpRequest {
@@ -58,6 +60,9 @@ class HttpClient {
   HttpClient& operator=(const HttpClient&) = delete;
 
   Id Send(HttpRequest request, DoneCallback onDone, ProgressCallback onProgress = {});
+  /// The awaitable form: ends with the response once Poll delivers it. Not cancelled by Cancel; a client
+  /// destroyed first leaves it unfinished.
+  Task<HttpResponse> Fetch(HttpRequest request, ProgressCallback onProgress = {});
   /// Its callbacks will not run. Unknown or finished ids are ignored.
   void Cancel(Id id);
   /// Delivers progress and finished exchanges; returns how many finished.

@@ -4,8 +4,8 @@
 #include <ctime>
 #include <mutex>
 
-#include "engine/net/keyring.h"
 #include "engine/core/log.h"
+#include "engine/net/keyring.h"
 
 namespace Ulvex::GoogleDriveAccess {
 namespace {
@@ -47,9 +47,8 @@ long long UtcOffsetSeconds(std::time_t t) {
 AccessTokenInfo::AccessTokenInfo(std::string token, std::chrono::system_clock::time_point expirationDate)
     : token(std::move(token)), expirationDate(expirationDate) {}
 
-long long AccessTokenInfo::ExpirationSeconds() const {
-  const auto left =
-      std::chrono::duration_cast<std::chrono::seconds>(expirationDate - std::chrono::system_clock::now());
+long long AccessTokenInfo::ExpirationSeconds(std::chrono::system_clock::time_point now) const {
+  const auto left = std::chrono::duration_cast<std::chrono::seconds>(expirationDate - now);
   return left.count() > 0 ? left.count() : 0;
 }
 
@@ -87,7 +86,7 @@ void AccessTokenInfo::SaveToPrefs() const {
   memory.expiration = expiration;
 }
 
-std::optional<AccessTokenInfo> AccessTokenInfo::GetFromPrefs() {
+std::optional<AccessTokenInfo> AccessTokenInfo::GetFromPrefs(std::chrono::system_clock::time_point now) {
   std::string error;
   std::optional<std::string> token = Engine::Keyring::Lookup(KeyringService, TokenPrefsKey, error);
   std::optional<std::string> expiration;
@@ -106,7 +105,7 @@ std::optional<AccessTokenInfo> AccessTokenInfo::GetFromPrefs() {
   const auto [end, ec] = std::from_chars(expiration->data(), expiration->data() + expiration->size(), ticks);
   if (ec != std::errc() || end != expiration->data() + expiration->size()) return std::nullopt;
   const auto expirationDate = FromLocalTicks(ticks);
-  if (expirationDate <= std::chrono::system_clock::now()) return std::nullopt;
+  if (expirationDate <= now) return std::nullopt;
   return AccessTokenInfo(std::move(*token), expirationDate);
 }
 

@@ -23,12 +23,14 @@ class AccessTokenInfo {
   const std::string& Token() const { return token; }
   std::chrono::system_clock::time_point ExpirationDate() const { return expirationDate; }
   /// Whole seconds until it expires, 0 once it has.
-  long long ExpirationSeconds() const;
+  long long ExpirationSeconds(
+      std::chrono::system_clock::time_point now = std::chrono::system_clock::now()) const;
 
   /// Stores both keys together; falls back to memory when the keyring fails.
   void SaveToPrefs() const;
   /// Nothing when none is stored or the stored one has expired.
-  static std::optional<AccessTokenInfo> GetFromPrefs();
+  static std::optional<AccessTokenInfo> GetFromPrefs(
+      std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
   static void ClearFromPrefs();
   /// Whether the last cache operation reached the keyring (false: memory only).
   static bool UsesKeyring();

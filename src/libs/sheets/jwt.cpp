@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/net/crypto.h"
 #include "engine/core/log.h"
+#include "engine/net/crypto.h"
 
 namespace Ulvex::GoogleDriveAccess::Internal {
 

@@ -1,5 +1,7 @@
 #include "libs/sheets/sheets_settings.h"
 
+#include "engine/core/application.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -76,6 +78,53 @@ std::optional<SheetsSettings> SheetsSettings::Load(const std::filesystem::path& 
   auto settings = FromJson(text, error);
   if (!settings) error = path.string() + ": " + error;
   return settings;
+}
+
+}  // namespace Ulvex::GoogleDriveAccess
+
+namespace Ulvex::GoogleDriveAccess {
+namespace {
+
+struct ActiveState {
+  SheetsSettings settings = [] {
+    SheetsSettings defaults;
+    defaults.persistentDataFolder = SheetsSettings::DefaultPersistentDataFolder();
+    return defaults;
+  }();
+  std::function<bool()> networkCheck;
+};
+
+Engine::AppStatic<ActiveState> active;
+
+}  // namespace
+
+SheetsSettings& ActiveSheetsSettings() {
+  return active->settings;
+}
+
+bool IsNetworkReachable() {
+  const std::function<bool()> check = active->networkCheck;
+  return !check || check();
+}
+
+void SetNetworkCheck(std::function<bool()> check) {
+  active->networkCheck = std::move(check);
+}
+
+std::filesystem::path ResourcesFolder() {
+  return ActiveSheetsSettings().dataFolder / "Ulvex" / "GoogleDriveAccess" / "Resources";
+}
+
+std::optional<std::string> LoadTextResource(const std::string& name) {
+  for (const char* extension : {"", ".json", ".txt", ".bytes"}) {
+    const std::filesystem::path path = ResourcesFolder() / (name + extension);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) continue;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) continue;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  return std::nullopt;
 }
 
 }  // namespace Ulvex::GoogleDriveAccess

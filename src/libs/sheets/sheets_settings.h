@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,5 +37,21 @@ struct SheetsSettings {
   static std::optional<SheetsSettings> Load(const std::filesystem::path& path, std::string& error);
   static std::optional<SheetsSettings> FromJson(const std::string& text, std::string& error);
 };
+
+}  // namespace Ulvex::GoogleDriveAccess
+
+namespace Ulvex::GoogleDriveAccess {
+
+/// The settings in force for the running application (defaults until set).
+SheetsSettings& ActiveSheetsSettings();
+
+/// Whether the network can be reached; true unless a check was set (the connectivity service, a test).
+bool IsNetworkReachable();
+void SetNetworkCheck(std::function<bool()> check);
+
+/// The tooling's resources: files below the data folder's "Ulvex/GoogleDriveAccess/Resources/", named
+/// without their extension (".json", ".txt" and ".bytes" are tried after the bare name).
+std::filesystem::path ResourcesFolder();
+std::optional<std::string> LoadTextResource(const std::string& name);
 
 }  // namespace Ulvex::GoogleDriveAccess
