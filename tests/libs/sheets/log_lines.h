@@ -13,8 +13,12 @@ inline std::vector<std::string> LinesOf(const LogCapture& log, Engine::LogLevel 
   }
   return texts;
 }
-inline std::vector<std::string> Warnings(const LogCapture& log) { return LinesOf(log, Engine::LogLevel::Warning); }
-inline std::vector<std::string> Errors(const LogCapture& log) { return LinesOf(log, Engine::LogLevel::Error); }
+inline std::vector<std::string> Warnings(const LogCapture& log) {
+  return LinesOf(log, Engine::LogLevel::Warning);
+}
+inline std::vector<std::string> Errors(const LogCapture& log) {
+  return LinesOf(log, Engine::LogLevel::Error);
+}
 inline std::vector<std::string> AllLines(const LogCapture& log) {
   std::vector<std::string> texts;
   for (const Engine::LogLine& line : log.lines) texts.push_back(line.text);

@@ -112,7 +112,7 @@ TEST(BalanceTable, FirstOfRepeatedColumnNamesWinsAndEmptyNamesAreDropped) {
   EXPECT_THAT(table.Keys(), ElementsAre("a", "b"));
   EXPECT_THAT(Values(table), ElementsAre(ElementsAre("0", "3"), ElementsAre("5", "8")));
   EXPECT_THAT(Errors(log), ElementsAre("[TSVData] Duplicate descriptor: a at 0 and 2",
-                                        "[TSVData] Duplicate descriptor: a at 0 and 4"));
+                                       "[TSVData] Duplicate descriptor: a at 0 and 4"));
 }
 
 TEST(BalanceTable, MarkersMatchOnlyTheExactFirstCell) {
