@@ -213,7 +213,8 @@ void World::DestroyScene(Scene& scene) {
 
 Node& World::Instantiate(const Template& source, Node* parent, std::string nodeName) {
   if (!source) throw std::runtime_error("missing template \"" + source.name + "\"");
-  auto owned = std::make_unique<Node>(nodeName.empty() ? source.name : std::move(nodeName));
+  if (nodeName.empty()) nodeName = source.name;
+  auto owned = std::make_unique<Node>(std::move(nodeName));
   Node& root = *owned;
   root.constructing = true;
   if (parent) {
