@@ -10,7 +10,7 @@
 
 namespace Engine::Testing {
 
-/// A hidden window on the offscreen video driver, cleared to black, with a helper that reads back pixels.
+/// A hidden window on the offscreen video driver, cleared to black, whose pixels a test reads back.
 class OffscreenWindowTest : public ::testing::Test {
  protected:
   static constexpr int kWidth = 320;
