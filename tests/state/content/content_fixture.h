@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "state/content/content_cells.h"
+#include "state/content/content_scriptable.h"
+
+// A temporary folder of balance tables that the content reads from, and the errors it reports meanwhile.
+class ContentFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() /
+             ("cordon-content-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "tables");
+    Content::ContentFiles::SetSourceFolder(folder / "tables");
+    Content::ContentFiles::SetAssetFolder(folder / "assets");
+    previousSink =
+        Content::Diagnostics::SetSink([this](const Content::CellLocation& at, std::string_view message) {
+          errors.push_back(at.file + ":" + std::to_string(at.line) + ":" + at.column + ": " +
+                           std::string(message));
+        });
+  }
+  void TearDown() override {
+    Content::Diagnostics::SetSink(std::move(previousSink));
+    Content::ContentFiles::SetSourceFolder({});
+    Content::ContentFiles::SetAssetFolder({});
+    std::filesystem::remove_all(folder);
+  }
+
+  /// Writes a table: a note line, then the given lines joined with tabs, without a final line break.
+  void Table(const std::string& name, std::initializer_list<std::vector<std::string>> lines) {
+    std::string text;
+    std::size_t width = lines.begin()->size();
+    text += "note" + std::string(width - 1, '\t');
+    for (const auto& line : lines) {
+      text += "\n";
+      for (std::size_t i = 0; i < line.size(); ++i) text += (i ? "\t" : "") + line[i];
+    }
+    Raw(name, text);
+  }
+  void Raw(const std::string& name, const std::string& text) {
+    std::ofstream(folder / "tables" / name, std::ios::binary) << text;
+  }
+
+  template <class T>
+  T& Fresh() {
+    auto asset = std::make_shared<T>();
+    T::SetInstance(asset);
+    return *asset;
+  }
+
+  std::filesystem::path folder;
+  std::vector<std::string> errors;
+  Content::DiagnosticSink previousSink;
+};
