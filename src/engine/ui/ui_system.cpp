@@ -1,0 +1,195 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine {
+
+UiSystem& UiSystem::Current() {
+  Application& app = Application::Current();
+  if (UiSystem* found = app.FindSystem<UiSystem>()) return *found;
+  auto ui = std::make_shared<UiSystem>();
+  UiSystem& ref = *ui;
+  app.AddSystem(std::move(ui));
+  Input::Current();  // the UI reads the input stage's events
+  return ref;
+}
+
+void UiSystem::SetScreenSize(glm::vec2 pixels) {
+  screenSize = pixels;
+  if (safeAreaFollowsScreen) safeArea = {0, 0, pixels.x, pixels.y};
+}
+
+void UiSystem::RegisterCanvas(Canvas& canvas) {
+  Ref<Canvas> ref(canvas);
+  if (std::find(canvases.begin(), canvases.end(), ref) == canvases.end()) canvases.push_back(ref);
+}
+
+void UiSystem::UnregisterCanvas(Canvas& canvas) {
+  Ref<Canvas> ref(canvas);
+  std::erase(canvases, ref);
+}
+
+namespace {
+
+struct Collector {
+  std::vector<UiDrawItem>& items;
+  Canvas* root;
+
+  void Walk(Node& node, Canvas& owner, const Rect* clip, bool top) {
+    if (!node.IsActiveInHierarchy() || node.IsPendingDestroy()) return;
+    // A nested canvas that sorts itself is walked as its own entry.
+    if (!top) {
+      if (auto* nested = node.GetComponent<Canvas>();
+          nested && nested->IsEnabled() && nested->overrideSorting)
+        return;
+    }
+    Rect ownClip;
+    const Rect* childClip = clip;
+    if (auto* mask = node.GetComponent<RectMask>(); mask && mask->IsEnabled()) {
+      if (auto* rect = node.GetComponent<RectTransform>()) {
+        ownClip = rect->WorldRect();
+        if (clip) ownClip = ownClip.Intersect(*clip);
+        childClip = &ownClip;
+      }
+    }
+    for (Component* c : node.GetAllComponents()) {
+      auto* graphic = dynamic_cast<Graphic*>(c);
+      if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+      GroupState groups = ResolveGroups(node);
+      UiDrawItem item{graphic,         root,         clip ? *clip : Rect{},
+                      clip != nullptr, groups.alpha, groups.blocksRaycasts};
+      items.push_back(item);
+    }
+    for (Node* child : node.GetChildren()) Walk(*child, owner, childClip, false);
+  }
+};
+
+}  // namespace
+
+std::vector<UiDrawItem> UiSystem::CollectDrawItems() {
+  struct Entry {
+    Canvas* canvas;
+    int order;
+    size_t index;
+  };
+  std::vector<Entry> entries;
+  std::erase_if(canvases, [](const Ref<Canvas>& c) { return !c; });
+  for (size_t i = 0; i < canvases.size(); ++i) {
+    Canvas* canvas = canvases[i].Get();
+    if (!canvas->IsActiveAndEnabled() || canvas->GetNode().IsPendingDestroy()) continue;
+    bool isRoot = &canvas->RootCanvas() == canvas;
+    if (!isRoot && !canvas->overrideSorting) continue;
+    entries.push_back({canvas, canvas->EffectiveOrder(), i});
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.order < b.order; });
+  std::vector<UiDrawItem> items;
+  for (const Entry& entry : entries) {
+    Collector collector{items, &entry.canvas->RootCanvas()};
+    collector.Walk(entry.canvas->GetNode(), *entry.canvas, nullptr, true);
+  }
+  return items;
+}
+
+Node* UiSystem::Raycast(glm::vec2 screen) {
+  std::vector<UiDrawItem> items = CollectDrawItems();
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
+    glm::vec2 point = screen / it->rootCanvas->ScaleFactor();
+    if (it->clipped && !it->clip.Contains(point)) continue;
+    if (it->graphic->HitTest(point)) return &it->graphic->GetNode();
+  }
+  return nullptr;
+}
+
+void UiSystem::OnInput() {
+  for (const InputEvent& event : Input::Current().FrameEvents()) {
+    if (auto* pointer = std::get_if<PointerEvent>(&event)) HandlePointer(*pointer);
+    if (auto* wheel = std::get_if<WheelEvent>(&event)) {
+      if (Node* hit = Raycast(wheel->position)) {
+        if (auto* handler = FindHandler<ScrollHandler>(hit)) {
+          PointerEventData data;
+          data.position = wheel->position;
+          handler->OnScroll(data, wheel->delta);
+        }
+      }
+    }
+  }
+}
+
+void UiSystem::HandlePointer(const PointerEvent& event) {
+  // Only the left mouse button and fingers press controls.
+  if ((event.phase == PointerPhase::Down || event.phase == PointerPhase::Up) && event.id == kMousePointerId &&
+      event.button != 1)
+    return;
+  PointerTrack& track = tracks[event.id];
+  PointerEventData& data = track.data;
+  data.pointerId = event.id;
+  data.delta = event.position - data.position;
+  data.position = event.position;
+  switch (event.phase) {
+    case PointerPhase::Down: {
+      data = PointerEventData{};
+      data.pointerId = event.id;
+      data.position = data.pressPosition = event.position;
+      data.button = event.button;
+      Node* hit = Raycast(event.position);
+      track.downTarget.Reset();
+      track.clickTarget.Reset();
+      track.dragTarget.Reset();
+      if (!hit) return;
+      Node* owner = nullptr;
+      if (FindHandler<PointerClickHandler>(hit, &owner)) track.clickTarget = Ref<Node>(owner);
+      owner = nullptr;
+      if (FindHandler<DragHandler>(hit, &owner)) track.dragTarget = Ref<Node>(owner);
+      if (SendPointerDown(*hit, data)) track.downTarget = data.pressed;
+      break;
+    }
+    case PointerPhase::Move: {
+      if (!track.downTarget && !track.clickTarget && !track.dragTarget) return;
+      if (!data.dragStarted && track.dragTarget &&
+          glm::length(event.position - data.pressPosition) > dragThreshold) {
+        data.dragStarted = true;
+        data.dragging = track.dragTarget;
+        if (auto* handler = FindHandler<DragHandler>(track.dragTarget.Get())) handler->OnBeginDrag(data);
+      }
+      if (data.dragStarted && track.dragTarget) {
+        if (auto* handler = FindHandler<DragHandler>(track.dragTarget.Get())) handler->OnDrag(data);
+      }
+      break;
+    }
+    case PointerPhase::Up:
+    case PointerPhase::Cancel:
+      Release(track, event.phase == PointerPhase::Cancel, event.position);
+      tracks.erase(event.id);
+      break;
+  }
+}
+
+void UiSystem::Release(PointerTrack& track, bool cancelled, glm::vec2 position) {
+  PointerEventData& data = track.data;
+  if (Node* down = track.downTarget.Get()) SendPointerUp(*down, data);
+  if (data.dragStarted) {
+    if (Node* drag = track.dragTarget.Get())
+      if (auto* handler = FindHandler<DragHandler>(drag)) handler->OnEndDrag(data);
+    return;  // a drag scrolls and does not click
+  }
+  if (cancelled) return;
+  Node* click = track.clickTarget.Get();
+  if (!click) return;
+  // The release must land on the control that was pressed (or inside it).
+  Node* hit = Raycast(position);
+  Node* owner = nullptr;
+  if (hit && FindHandler<PointerClickHandler>(hit, &owner) && owner == click) SendPointerClick(*click, data);
+}
+
+void UiSystem::OnDraw() {
+  // Drawing happens only with a painter: the platform layer provides one when there is a window.
+}
+
+}  // namespace Engine
