@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "state/content/content_import.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
         "one content asset per table, <type>.json, into OUT_DIR.\n");
     return argc == 2 ? 0 : 2;
   }
+  // The content belongs to a running application; this one has no data folder and draws nothing.
+  Engine::Application application({.dataDir = {}, .assetDir = {}, .seed = 1, .logToFile = false});
   Content::ImportResult result = Content::ImportContentInto(argv[1], argv[2]);
   for (const std::string& error : result.errors) std::fprintf(stderr, "error: %s\n", error.c_str());
   if (!result.Ok()) {

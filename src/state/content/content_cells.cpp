@@ -1,7 +1,8 @@
 #include "state/content/content_cells.h"
 
+#include "engine/core/log.h"
+
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -144,8 +145,7 @@ void Error(std::string_view message) {
     current(at, message);
     return;
   }
-  std::fprintf(stderr, "error: %s:%d: %s: %.*s\n", at.file.c_str(), at.line, at.column.c_str(),
-               static_cast<int>(message.size()), message.data());
+  Engine::Log::Errorf("{}:{}: {}: {}", at.file, at.line, at.column, message);
 }
 
 }  // namespace Diagnostics

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,7 +27,8 @@ struct CellLocation {
 using DiagnosticSink = std::function<void(const CellLocation&, std::string_view message)>;
 
 namespace Diagnostics {
-/// Replaces the sink (an empty one restores the default, standard error) and returns the previous one.
+/// Replaces the sink (an empty one restores the default, the engine's error log) and returns the previous
+/// one.
 DiagnosticSink SetSink(DiagnosticSink sink);
 void Error(std::string_view message);
 /// The location that conversions report; set by the table reader while it reads a cell.
@@ -75,15 +77,10 @@ std::string_view Trim(std::string_view text);
 
 template <typename E>
 E ToEnum(std::string_view text) {
-  using Table = EnumTable<E>;
   auto byName = [](std::string_view name, std::int64_t& value) {
-    for (const auto& [member, memberName] : Table::entries) {
-      if (memberName == name) {
-        value = static_cast<std::int64_t>(member);
-        return true;
-      }
-    }
-    return false;
+    std::optional<E> member = Engine::EnumFromName<E>(name);
+    if (member) value = static_cast<std::int64_t>(*member);
+    return member.has_value();
   };
   std::int64_t value = 0;
   std::string message;
@@ -91,8 +88,8 @@ E ToEnum(std::string_view text) {
     return static_cast<E>(static_cast<std::underlying_type_t<E>>(value));
   }
   Diagnostics::Error("Couldn't parse " + std::string(text) + " to enum of type " +
-                     std::string(Table::typeName) + ": " + message);
-  return Table::entries.front().first;
+                     std::string(Engine::EnumNames<E>::typeName) + ": " + message);
+  return Engine::EnumNames<E>::entries[0].first;
 }
 
 }  // namespace Cells

@@ -36,9 +36,7 @@ class ContentConstants : public Content::ContentScriptable<ContentConstants> {
 
   void Parse() override;
 
- protected:
-  void WriteJson(nlohmann::ordered_json& out) const override;
-  void ReadJson(const nlohmann::ordered_json& in) override;
+  void Visit(Engine::RecordArchive& archive) override;
 };
 
 namespace Content::Player {
@@ -59,9 +57,7 @@ class ContentPlayer : public ContentScriptable<ContentPlayer> {
 
   void Parse() override;
 
- protected:
-  void WriteJson(nlohmann::ordered_json& out) const override;
-  void ReadJson(const nlohmann::ordered_json& in) override;
+  void Visit(Engine::RecordArchive& archive) override;
 };
 
 }  // namespace Content::Player

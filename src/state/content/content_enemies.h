@@ -26,6 +26,8 @@ class ContentEnemies : public Content::ContentScriptable<ContentEnemies> {
     int sightRange = 0;
     int patrolRange = 0;
     bool isBoss = false;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   std::vector<std::shared_ptr<ParsedEnemy>> enemies;
@@ -35,9 +37,7 @@ class ContentEnemies : public Content::ContentScriptable<ContentEnemies> {
 
   void Parse() override;
 
- protected:
-  void WriteJson(nlohmann::ordered_json& out) const override;
-  void ReadJson(const nlohmann::ordered_json& in) override;
+  void Visit(Engine::RecordArchive& archive) override;
 };
 
 namespace Content::Enemies {
@@ -55,6 +55,8 @@ class ContentEnemiesSpawn : public ContentScriptable<ContentEnemiesSpawn> {
     int killAmount = 0;
     int hackAmount = 0;
     int bombAmount = 0;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   /// Seconds between runtime spawns of a main mission, by its goal.
@@ -64,6 +66,8 @@ class ContentEnemiesSpawn : public ContentScriptable<ContentEnemiesSpawn> {
     float killSpawnFrequency = 0;
     float hackSpawnFrequency = 0;
     float bombSpawnFrequency = 0;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   /// Kinds with weights; entry i of one list belongs to entry i of the other. A kind id that names no enemy
@@ -71,6 +75,8 @@ class ContentEnemiesSpawn : public ContentScriptable<ContentEnemiesSpawn> {
   struct SpawnChances {
     std::vector<std::shared_ptr<ContentEnemies::ParsedEnemy>> enemies;
     std::vector<int> chances;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   struct ParsedEnemiesType {
@@ -79,6 +85,8 @@ class ContentEnemiesSpawn : public ContentScriptable<ContentEnemiesSpawn> {
     int enemiesSideStartAmount = 0;
     /// One period, or a minimum and a maximum to draw it from.
     std::vector<float> enemiesSideSpawnRate;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   struct ParsedEnemySpawn {
@@ -86,6 +94,8 @@ class ContentEnemiesSpawn : public ContentScriptable<ContentEnemiesSpawn> {
     std::shared_ptr<ParsedEnemySpawnRuntime> enemyRuntimeSpawnSettings;
     ParsedEnemiesType enemyTypes;
     int lvl = 0;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   std::vector<std::shared_ptr<ParsedEnemySpawn>> enemySpawns;
@@ -98,9 +108,7 @@ class ContentEnemiesSpawn : public ContentScriptable<ContentEnemiesSpawn> {
   /// Resolves kind ids against `ContentEnemies` as it is loaded now.
   void Parse() override;
 
- protected:
-  void WriteJson(nlohmann::ordered_json& out) const override;
-  void ReadJson(const nlohmann::ordered_json& in) override;
+  void Visit(Engine::RecordArchive& archive) override;
 };
 
 }  // namespace Content::Enemies

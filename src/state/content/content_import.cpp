@@ -45,8 +45,7 @@ void ForEachType(F&& f) {
 
 ImportResult ImportContent(const std::filesystem::path& tablesDir) {
   ImportResult result;
-  std::filesystem::path previousSource = ContentFiles::SourceFolder();
-  ContentFiles::SetSourceFolder(tablesDir);
+  std::filesystem::path previousSource = ContentFiles::SetSourceFolder(tablesDir);
   DiagnosticSink previousSink = Diagnostics::SetSink([&](const CellLocation& at, std::string_view message) {
     std::string where = at.file;
     if (at.line > 0) where += fmt::format(":{}", at.line);

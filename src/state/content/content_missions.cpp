@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "state/content/content_random.h"
+#include "engine/core/application.h"
 #include "state/content/content_table.h"
 
 using Presentation::Core::Missions::MissionGoal;
@@ -96,8 +96,8 @@ void ContentMissionsTasks::Parse() {
     task->missionGoal = row.Enum<MissionGoal>("mission_goal");
     task->translationId = row.Text("translation_id");
     task->interactionType = row.Enum<Presentation::Gameplay::InteractionTypes>("interaction_type");
-    task->name = fmt::format("{} {} {}", Content::EnumName(task->missionGoal), task->id,
-                             Content::EnumName(task->interactionType));
+    task->name = fmt::format("{} {} {}", Engine::EnumName(task->missionGoal), task->id,
+                             Engine::EnumName(task->interactionType));
     parsedMissionTasks.push_back(std::move(task));
   }
 }
@@ -179,7 +179,8 @@ int ContentMissionsSide::GroupBound() const {
 std::shared_ptr<ContentMissionsSide::ParsedMissionSide> ContentMissionsSide::GetMissionSideContent(
     int mainMissionLvl, int maxStageLvl) const {
   int level = std::clamp(mainMissionLvl, 0, std::max(0, maxStageLvl));
-  int group = Content::Random::Below(GroupBound());
+  Engine::Random& random = Engine::Application::Current().GetRandom();
+  int group = random.Range(0, GroupBound());
   std::vector<std::shared_ptr<ParsedMissionSide>> candidates;
   float sum = 0;
   for (const auto& mission : parsedMissionsSide) {
@@ -193,7 +194,7 @@ std::shared_ptr<ContentMissionsSide::ParsedMissionSide> ContentMissionsSide::Get
     // No candidate at all would leave nothing to give; the callers treat null as "no side mission".
     return candidates.empty() ? nullptr : candidates.front();
   }
-  float r = sum * Content::Random::Value01();
+  float r = sum * static_cast<float>(random.Value());
   for (const auto& candidate : candidates) {
     r -= static_cast<float>(candidate->goalChance);
     if (r <= 0) return candidate;

@@ -26,6 +26,8 @@ class ContentInteractionElements : public Content::ContentScriptable<ContentInte
     std::vector<int> bombPlace;
     std::vector<int> computerPlace;
     std::vector<int> exterminatePlace;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   std::vector<std::shared_ptr<ParsedInteractionElements>> parsedInteractionElements;
@@ -36,9 +38,7 @@ class ContentInteractionElements : public Content::ContentScriptable<ContentInte
 
   void Parse() override;
 
- protected:
-  void WriteJson(nlohmann::ordered_json& out) const override;
-  void ReadJson(const nlohmann::ordered_json& in) override;
+  void Visit(Engine::RecordArchive& archive) override;
 };
 
 /// The chain of tasks of each mission goal, in table order. Rows of "MissionTasks.txt".
@@ -54,15 +54,15 @@ class ContentMissionsTasks : public Content::ContentScriptable<ContentMissionsTa
     Presentation::Gameplay::InteractionTypes interactionType{};
     /// "Goal id Kind", for example "Find 1 Package".
     std::string name;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   std::vector<std::shared_ptr<ParsedMissionTasks>> parsedMissionTasks;
 
   void Parse() override;
 
- protected:
-  void WriteJson(nlohmann::ordered_json& out) const override;
-  void ReadJson(const nlohmann::ordered_json& in) override;
+  void Visit(Engine::RecordArchive& archive) override;
 };
 
 /// One main mission per stage level. Rows of "MainMissions.txt".
@@ -74,12 +74,16 @@ class ContentMissionsMain : public Content::ContentScriptable<ContentMissionsMai
     Presentation::Core::Missions::MissionGoal missionGoal{};
     /// Candidate amounts: kills of a Kill mission, seconds to hack, seconds on the bomb clock.
     std::vector<int> goalAmount;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   /// A reward: entry i of one list with entry i of the other. Also the saved form of a reward.
   struct MissionRewards {
     std::vector<int> prizeAmounts;
     std::vector<State::Currency::CurrencyType> prizeItems;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   /// What main and side missions share.
@@ -95,6 +99,8 @@ class ContentMissionsMain : public Content::ContentScriptable<ContentMissionsMai
     std::vector<int> playerSpawnPoints;
     std::vector<int> zombieRuntimeSpawners;
     std::vector<std::shared_ptr<ContentMissionsTasks::ParsedMissionTasks>> missionTasksContent;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   struct ParsedMissionMain : ParsedMission {
@@ -106,6 +112,8 @@ class ContentMissionsMain : public Content::ContentScriptable<ContentMissionsMai
     int bossAmount = 0;
     bool hardLabel = false;
     int sideQuestAmount = 0;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   std::vector<std::shared_ptr<ParsedMissionMain>> parsedMainMissions;
@@ -118,9 +126,7 @@ class ContentMissionsMain : public Content::ContentScriptable<ContentMissionsMai
   /// Re-imports the place sets and the tasks first, so that both are current.
   void Parse() override;
 
- protected:
-  void WriteJson(nlohmann::ordered_json& out) const override;
-  void ReadJson(const nlohmann::ordered_json& in) override;
+  void Visit(Engine::RecordArchive& archive) override;
 };
 
 /// The pool of side missions, in groups. Rows of "SideMissions.txt".
@@ -139,6 +145,8 @@ class ContentMissionsSide : public Content::ContentScriptable<ContentMissionsSid
     int resourceAmount = 0;
     int minLvl = 0;
     int maxLvl = 0;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   std::vector<std::shared_ptr<ParsedMissionSide>> parsedMissionsSide;
@@ -158,9 +166,7 @@ class ContentMissionsSide : public Content::ContentScriptable<ContentMissionsSid
 
   void Parse() override;
 
- protected:
-  void WriteJson(nlohmann::ordered_json& out) const override;
-  void ReadJson(const nlohmann::ordered_json& in) override;
+  void Visit(Engine::RecordArchive& archive) override;
 };
 
 /// The prizes the tutorial hands out. Rows of "Tutorial.txt".
@@ -173,7 +179,5 @@ class ContentTutorial : public Content::ContentScriptable<ContentTutorial> {
 
   void Parse() override;
 
- protected:
-  void WriteJson(nlohmann::ordered_json& out) const override;
-  void ReadJson(const nlohmann::ordered_json& in) override;
+  void Visit(Engine::RecordArchive& archive) override;
 };

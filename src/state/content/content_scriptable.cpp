@@ -1,67 +1,48 @@
 #include "state/content/content_scriptable.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
+
+#include "engine/core/resources.h"
 
 namespace Content {
 
 namespace {
 
-std::filesystem::path& DataFolderSetting() {
-  static std::filesystem::path folder;
-  return folder;
-}
-std::filesystem::path& SourceFolderSetting() {
-  static std::filesystem::path folder;
-  return folder;
-}
-std::filesystem::path& AssetFolderSetting() {
-  static std::filesystem::path folder;
-  return folder;
-}
+Engine::AppStatic<std::filesystem::path> sourceFolder;
 
-std::filesystem::path ProgramFolder() {
-  std::error_code error;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::current_path() : self.parent_path();
+// The stored form's outer object: the type's name, then the asset's own fields.
+struct StoredAsset {
+  ContentAsset* asset = nullptr;
+  std::string type;
+  void Visit(Engine::RecordArchive& archive) {
+    archive.Field("type", type);
+    if (asset) asset->Visit(archive);
+  }
+};
+
+std::string MissingMessage(const std::string& resourcePath) {
+  return fmt::format(
+      "Content asset {} is missing or unreadable: {} (the build imports it from the balance tables)",
+      resourcePath, Engine::Resources::PathOf(resourcePath).string());
 }
 
 }  // namespace
 
 namespace ContentFiles {
 
-std::filesystem::path DataFolder() {
-  if (!DataFolderSetting().empty()) return DataFolderSetting();
-  if (const char* env = std::getenv("CORDON_ASSETS"); env && *env) return env;
-  return "assets";
-}
-
-void SetDataFolder(const std::filesystem::path& folder) {
-  DataFolderSetting() = folder;
-}
-
 std::filesystem::path SourceFolder() {
-  if (!SourceFolderSetting().empty()) return SourceFolderSetting();
-  return DataFolder() / "Res" / "Content";
+  if (!sourceFolder.Get().empty()) return sourceFolder.Get();
+  return Engine::Application::Current().Options().assetDir / "Res" / "Content";
 }
 
-void SetSourceFolder(const std::filesystem::path& folder) {
-  SourceFolderSetting() = folder;
-}
-
-std::filesystem::path AssetFolder() {
-  if (!AssetFolderSetting().empty()) return AssetFolderSetting();
-  if (const char* env = std::getenv("CORDON_CONTENT"); env && *env) return env;
-  return ProgramFolder() / "content";
-}
-
-void SetAssetFolder(const std::filesystem::path& folder) {
-  AssetFolderSetting() = folder;
+std::filesystem::path SetSourceFolder(const std::filesystem::path& folder) {
+  std::filesystem::path previous = sourceFolder.Get();
+  sourceFolder = folder;
+  return previous;
 }
 
 std::string ReadText(const std::filesystem::path& path) {
@@ -102,42 +83,36 @@ void WriteTextAtomically(const std::filesystem::path& path, std::string_view tex
 
 }  // namespace ContentFiles
 
-std::string ContentAsset::ToJsonText() const {
-  nlohmann::ordered_json out;
-  out["type"] = std::string(TypeName());
-  WriteJson(out);
-  return out.dump(1, '\t') + "\n";
+std::string ContentAsset::ToJsonText() {
+  StoredAsset stored{this, std::string(TypeName())};
+  return Engine::ToJsonText(stored, 1) + "\n";
 }
 
 void ContentAsset::FromJsonText(std::string_view text, const std::string& origin) {
-  nlohmann::ordered_json in;
-  try {
-    in = nlohmann::ordered_json::parse(text);
-  } catch (const nlohmann::json::exception& error) {
-    throw ContentLoadError(fmt::format("Content asset {} is unreadable: {}", origin, error.what()));
+  StoredAsset header;
+  if (auto error = Engine::FromJsonText(text, header)) {
+    throw ContentLoadError(fmt::format("Content asset {} is unreadable: {}", origin, *error));
   }
-  if (!in.is_object() || !in.contains("type") || in["type"] != TypeName()) {
+  if (header.type != TypeName()) {
     throw ContentLoadError(fmt::format("Content asset {} is not a {}", origin, TypeName()));
   }
-  try {
-    ReadJson(in);
-  } catch (const nlohmann::json::exception& error) {
-    throw ContentLoadError(fmt::format("Content asset {} is unreadable: {}", origin, error.what()));
+  StoredAsset stored{this, header.type};
+  if (auto error = Engine::FromJsonText(text, stored)) {
+    throw ContentLoadError(fmt::format("Content asset {} is unreadable: {}", origin, *error));
   }
 }
 
 void LoadContentAsset(ContentAsset& asset, const std::string& resourcePath) {
-  std::string name = resourcePath.substr(resourcePath.find('/') + 1);
-  std::filesystem::path file = ContentFiles::AssetFolder() / (name + ".json");
-  std::string text;
-  try {
-    text = ContentFiles::ReadText(file);
-  } catch (const std::filesystem::filesystem_error&) {
-    throw ContentLoadError(fmt::format(
-        "Content asset {} is missing or unreadable: {} (the build imports it from the balance tables)",
-        resourcePath, file.string()));
-  }
-  asset.FromJsonText(text, file.string());
+  std::optional<std::string> text = Engine::Resources::LoadText(resourcePath);
+  if (!text) throw ContentLoadError(MissingMessage(resourcePath));
+  asset.FromJsonText(*text, Engine::Resources::PathOf(resourcePath).string());
+}
+
+Engine::Task<> LoadContentAssetAsync(std::shared_ptr<ContentAsset> asset, std::string resourcePath) {
+  if (!Engine::Resources::Exists(resourcePath)) throw ContentLoadError(MissingMessage(resourcePath));
+  auto wait = Engine::Resources::LoadTextAsync(resourcePath);
+  std::string text = co_await wait;
+  asset->FromJsonText(text, Engine::Resources::PathOf(resourcePath).string());
 }
 
 }  // namespace Content

@@ -6,23 +6,18 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/core/application.h"
+#include "engine/core/record.h"
+#include "engine/core/task.h"
 
 namespace Content {
 
-/// Where the balance tables are read from and where the imported content assets live.
+/// Where the import reads the balance tables.
 namespace ContentFiles {
-/// The application's data folder; the tables are under its "Res/Content/". Default: $CORDON_ASSETS, else
-/// "assets".
-std::filesystem::path DataFolder();
-void SetDataFolder(const std::filesystem::path& folder);
-/// The folder of the tables; the data folder's "Res/Content" unless set.
+/// The folder of the tables: the shipped assets' "Res/Content" unless set (the import tool sets it).
 std::filesystem::path SourceFolder();
-void SetSourceFolder(const std::filesystem::path& folder);
-/// The folder of the imported assets ("Content/X" is its "X.json"). Default: $CORDON_CONTENT, else
-/// "content" beside the running program.
-std::filesystem::path AssetFolder();
-void SetAssetFolder(const std::filesystem::path& folder);
+/// Sets the folder (empty: the default) and returns the setting it replaced.
+std::filesystem::path SetSourceFolder(const std::filesystem::path& folder);
 
 /// The whole file as UTF-8 without a leading byte-order mark; a missing or unreadable file throws
 /// std::filesystem::filesystem_error.
@@ -47,28 +42,29 @@ class ContentAsset {
   virtual void Parse() = 0;
   /// The class's simple name, which names its resource "Content/" + name.
   virtual std::string_view TypeName() const = 0;
+  /// Names the stored fields (the records) for reading and writing.
+  virtual void Visit(Engine::RecordArchive& archive) = 0;
 
   /// The stored form: a JSON object with "type" and the records.
-  std::string ToJsonText() const;
+  std::string ToJsonText();
   /// Replaces the records from the stored form; throws ContentLoadError when `text` is not this type's.
   void FromJsonText(std::string_view text, const std::string& origin);
-
- protected:
-  virtual void WriteJson(nlohmann::ordered_json& out) const = 0;
-  virtual void ReadJson(const nlohmann::ordered_json& in) = 0;
 };
 
 /// Loads the stored asset of `resourcePath` ("Content/" + type name) into `asset`.
 void LoadContentAsset(ContentAsset& asset, const std::string& resourcePath);
+/// The same on a later frame, as a streamed load completes.
+Engine::Task<> LoadContentAssetAsync(std::shared_ptr<ContentAsset> asset, std::string resourcePath);
 
 /// The base of each content class T (T derives from ContentScriptable<T> and names itself in
-/// `static constexpr std::string_view SimpleName`). The running game only loads and reads these.
+/// `static constexpr std::string_view SimpleName`). The running game only loads and reads these; the
+/// held asset belongs to the running application.
 template <typename T>
 class ContentScriptable : public ContentAsset {
  public:
-  /// The asset, loaded from the content assets on first use.
+  /// The asset, loaded from the shipped resources on first use.
   static T& Instance() {
-    std::shared_ptr<T>& slot = Slot();
+    std::shared_ptr<T>& slot = instance.Get();
     if (!slot) {
       auto loaded = std::make_shared<T>();
       LoadContentAsset(*loaded, GetPath());
@@ -76,9 +72,18 @@ class ContentScriptable : public ContentAsset {
     }
     return *slot;
   }
-  static bool IsLoaded() { return Slot() != nullptr; }
+  static bool IsLoaded() { return instance.Get() != nullptr; }
   /// Puts an asset in place (the import and tests); null forgets the held one.
-  static void SetInstance(std::shared_ptr<T> asset) { Slot() = std::move(asset); }
+  static void SetInstance(std::shared_ptr<T> asset) { instance.Get() = std::move(asset); }
+
+  /// Loads the asset on a later frame and holds it. A reader that asks `Instance` before then gets the
+  /// same asset loaded at once; the completion then stores an equal one.
+  static Engine::Task<> LoadAsync() {
+    auto asset = std::make_shared<T>();
+    auto wait = LoadContentAssetAsync(asset, GetPath());
+    co_await wait;
+    SetInstance(std::move(asset));
+  }
 
   static std::string GetPath() { return "Content/" + std::string(T::SimpleName); }
   /// The whole text of a table under the source folder.
@@ -94,10 +99,20 @@ class ContentScriptable : public ContentAsset {
   std::string_view TypeName() const override { return T::SimpleName; }
 
  private:
-  static std::shared_ptr<T>& Slot() {
-    static std::shared_ptr<T> instance;
-    return instance;
-  }
+  static inline Engine::AppStatic<std::shared_ptr<T>> instance;
 };
+
+/// Stores a reference that may be null: a flag "<key>Set" and, when set, the record under `key`.
+template <class T>
+void NullableField(Engine::RecordArchive& archive, const std::string& key, std::shared_ptr<T>& value) {
+  bool present = value != nullptr;
+  archive.Field(key + "Set", present);
+  if (!present) {
+    value.reset();
+    return;
+  }
+  if (!value) value = std::make_shared<T>();
+  archive.Field(key, *value);
+}
 
 }  // namespace Content

@@ -17,6 +17,8 @@ class ContentPurchase : public ContentScriptable<ContentPurchase> {
   struct CurrencyRewards {
     std::vector<int> prizeAmounts;
     std::vector<State::Currency::CurrencyType> prizeItems;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   struct ParsedPurchase {
@@ -45,15 +47,15 @@ class ContentPurchase : public ContentScriptable<ContentPurchase> {
     std::string bundleTitle;
     std::string offerDesc;
     CurrencyRewards currencyRewards;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   std::vector<std::shared_ptr<ParsedPurchase>> dataPurchase;
 
   void Parse() override;
 
- protected:
-  void WriteJson(nlohmann::ordered_json& out) const override;
-  void ReadJson(const nlohmann::ordered_json& in) override;
+  void Visit(Engine::RecordArchive& archive) override;
 };
 
 /// Currency-for-currency trades. Rows of "shop.txt": a negative amount is the price, a positive one the gain.
@@ -69,15 +71,15 @@ class ContentShop : public ContentScriptable<ContentShop> {
     std::string offerDesc;
     int label = 0;
     std::string labelText;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   std::vector<std::shared_ptr<ParsedTrade>> dataTrades;
 
   void Parse() override;
 
- protected:
-  void WriteJson(nlohmann::ordered_json& out) const override;
-  void ReadJson(const nlohmann::ordered_json& in) override;
+  void Visit(Engine::RecordArchive& archive) override;
 };
 
 /// The resource slots. Rows of "resources.txt".
@@ -98,15 +100,15 @@ class ContentShopResources : public ContentScriptable<ContentShopResources> {
     int freeCooldown = 0;
     /// The slot as a trade; the shop writes the slot's current resource into its reward currency.
     std::shared_ptr<ContentShop::ParsedTrade> parsedTrade;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   std::vector<std::shared_ptr<ParsedResources>> dataResources;
 
   void Parse() override;
 
- protected:
-  void WriteJson(nlohmann::ordered_json& out) const override;
-  void ReadJson(const nlohmann::ordered_json& in) override;
+  void Visit(Engine::RecordArchive& archive) override;
 };
 
 }  // namespace Content::Shop

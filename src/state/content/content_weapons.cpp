@@ -75,7 +75,7 @@ float ContentWeapons::ParsedWeaponLevel::GetStatValueFloat(WeaponStatType type) 
   const ParsedSingleStats* stat = GetSingleStat(type);
   if (!stat)
     throw std::out_of_range(
-        fmt::format("Weapon level {} has no stat {}", weaponLevel, Content::EnumName(type)));
+        fmt::format("Weapon level {} has no stat {}", weaponLevel, Engine::EnumName(type)));
   return stat->statValue;
 }
 

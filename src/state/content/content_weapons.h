@@ -27,6 +27,8 @@ class ContentWeapons : public Content::ContentScriptable<ContentWeapons> {
   struct ParsedSingleStats {
     WeaponStatType weaponStatType{};
     float statValue = 0;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   struct ParsedTiers {
@@ -34,6 +36,8 @@ class ContentWeapons : public Content::ContentScriptable<ContentWeapons> {
     /// Stage level from which the tier's tab opens.
     int unlockLvl = 0;
     int tierId = 0;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   struct ParsedUpgrade {
@@ -43,6 +47,8 @@ class ContentWeapons : public Content::ContentScriptable<ContentWeapons> {
     State::Currency::CurrencyType costCurrency{};
     /// 0 makes it a free upgrade, recorded when the weapon's saved record is made.
     int costAmount = 0;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   struct ParsedWeaponLevel {
@@ -61,6 +67,8 @@ class ContentWeapons : public Content::ContentScriptable<ContentWeapons> {
     /// Its value; throws std::out_of_range when the row lacks the stat.
     float GetStatValueFloat(WeaponStatType type) const;
     int GetStatValueInt(WeaponStatType type) const;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   struct ParsedWeapons {
@@ -79,6 +87,8 @@ class ContentWeapons : public Content::ContentScriptable<ContentWeapons> {
 
     /// `minimumStageLevel` of the first level row; throws std::out_of_range without level rows.
     int MinimumStageLvl() const;
+
+    void Visit(Engine::RecordArchive& archive);
   };
 
   std::vector<std::shared_ptr<ParsedWeapons>> weapons;
@@ -93,18 +103,16 @@ class ContentWeapons : public Content::ContentScriptable<ContentWeapons> {
   /// The import over a given text (the file's contents).
   void ParseText(std::string_view text);
 
- protected:
-  void WriteJson(nlohmann::ordered_json& out) const override;
-  void ReadJson(const nlohmann::ordered_json& in) override;
+  void Visit(Engine::RecordArchive& archive) override;
 };
 
 template <>
-struct Content::EnumTable<ContentWeapons::WeaponStatType> {
+struct Engine::EnumNames<ContentWeapons::WeaponStatType> {
   using E = ContentWeapons::WeaponStatType;
-  static constexpr std::string_view typeName = "ContentWeapons::WeaponStatType";
-  static constexpr std::array<std::pair<E, std::string_view>, 5> entries{{{E::Range, "Range"},
-                                                                          {E::Capacity, "Capacity"},
-                                                                          {E::FireRate, "FireRate"},
-                                                                          {E::Mobility, "Mobility"},
-                                                                          {E::Damage, "Damage"}}};
+  static constexpr const char* typeName = "ContentWeapons::WeaponStatType";
+  static constexpr std::pair<E, const char*> entries[] = {{E::Range, "Range"},
+                                                          {E::Capacity, "Capacity"},
+                                                          {E::FireRate, "FireRate"},
+                                                          {E::Mobility, "Mobility"},
+                                                          {E::Damage, "Damage"}};
 };

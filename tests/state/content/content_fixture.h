@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "engine/core/application.h"
 #include "state/content/content_cells.h"
 #include "state/content/content_scriptable.h"
 
@@ -23,8 +24,9 @@ class ContentFixture : public ::testing::Test {
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "tables");
+    application = std::make_unique<Engine::Application>(Engine::ApplicationOptions{
+        .dataDir = {}, .assetDir = folder / "shipped", .seed = 7, .logToFile = false});
     Content::ContentFiles::SetSourceFolder(folder / "tables");
-    Content::ContentFiles::SetAssetFolder(folder / "assets");
     previousSink =
         Content::Diagnostics::SetSink([this](const Content::CellLocation& at, std::string_view message) {
           errors.push_back(at.file + ":" + std::to_string(at.line) + ":" + at.column + ": " +
@@ -33,8 +35,7 @@ class ContentFixture : public ::testing::Test {
   }
   void TearDown() override {
     Content::Diagnostics::SetSink(std::move(previousSink));
-    Content::ContentFiles::SetSourceFolder({});
-    Content::ContentFiles::SetAssetFolder({});
+    application.reset();
     std::filesystem::remove_all(folder);
   }
 
@@ -60,7 +61,11 @@ class ContentFixture : public ::testing::Test {
     return *asset;
   }
 
+  /// Where the game loads content assets from: the shipped assets' "Resources/Content".
+  std::filesystem::path ContentResources() const { return folder / "shipped" / "Resources" / "Content"; }
+
   std::filesystem::path folder;
+  std::unique_ptr<Engine::Application> application;
   std::vector<std::string> errors;
   Content::DiagnosticSink previousSink;
 };

@@ -26,7 +26,7 @@ std::string Read(const std::filesystem::path& path) {
 using ContentImport = ContentFixture;
 
 TEST_F(ContentImport, TheGameLoadsWhatTheImportWrote) {
-  auto out = folder / "assets";
+  auto out = ContentResources();
   Content::ImportResult result = Content::ImportContentInto(ShippedTables(), out);
   ASSERT_TRUE(result.Ok()) << result.errors.front();
   ASSERT_EQ(result.assets.size(), 13u);
@@ -54,7 +54,7 @@ TEST_F(ContentImport, TheGameLoadsWhatTheImportWrote) {
 }
 
 TEST_F(ContentImport, AFailedImportNamesTheTableAndLeavesTheEarlierOutput) {
-  auto out = folder / "assets";
+  auto out = ContentResources();
   ASSERT_TRUE(Content::ImportContentInto(ShippedTables(), out).Ok());
   std::string before = Read(out / "ContentShop.json");
 
@@ -89,16 +89,49 @@ TEST_F(ContentImport, AMissingOrForeignAssetStopsTheGameWithItsPath) {
     FAIL();
   } catch (const Content::ContentLoadError& error) {
     EXPECT_NE(std::string(error.what()).find("Content/ContentTutorial is missing"), std::string::npos);
-    EXPECT_NE(std::string(error.what()).find((folder / "assets" / "ContentTutorial.json").string()),
+    EXPECT_NE(std::string(error.what()).find((ContentResources() / "ContentTutorial.json").string()),
               std::string::npos);
   }
   EXPECT_FALSE(ContentTutorial::IsLoaded());
-  std::filesystem::create_directories(folder / "assets");
-  std::ofstream(folder / "assets" / "ContentTutorial.json") << R"({"type": "ContentShop", "dataTrades": []})";
+  std::filesystem::create_directories(ContentResources());
+  std::ofstream(ContentResources() / "ContentTutorial.json")
+      << R"({"type": "ContentShop", "dataTrades": []})";
   EXPECT_THROW((void)ContentTutorial::Instance(), Content::ContentLoadError);
-  std::ofstream(folder / "assets" / "ContentTutorial.json") << R"({"type": "ContentTutorial", "prizeAmo)";
+  std::ofstream(ContentResources() / "ContentTutorial.json") << R"({"type": "ContentTutorial", "prizeAmo)";
   EXPECT_THROW((void)ContentTutorial::Instance(), Content::ContentLoadError);
-  std::ofstream(folder / "assets" / "ContentTutorial.json")
+  std::ofstream(ContentResources() / "ContentTutorial.json")
       << R"({"type": "ContentTutorial", "prizeAmounts": [5], "prizeItems": [1]})";
   EXPECT_EQ(ContentTutorial::Instance().prizeItems.at(0), State::Currency::CurrencyType::Soft);
+}
+
+TEST_F(ContentImport, AQueuedLoadHoldsTheAssetOnALaterFrame) {
+  ASSERT_TRUE(Content::ImportContentInto(ShippedTables(), ContentResources()).Ok());
+  ContentWeapons::SetInstance(nullptr);
+  ContentTutorial::SetInstance(nullptr);
+  Engine::Task<> weapons = ContentWeapons::LoadAsync();
+  EXPECT_FALSE(weapons.IsDone());
+  EXPECT_TRUE(application->RunUntil([&] { return weapons.IsDone(); }, 10));
+  weapons.Result();
+  ASSERT_TRUE(ContentWeapons::IsLoaded());
+  EXPECT_EQ(ContentWeapons::Instance().weapons.size(), 6u);
+
+  std::filesystem::remove(ContentResources() / "ContentTutorial.json");
+  Engine::Task<> tutorial = ContentTutorial::LoadAsync();
+  application->RunUntil([&] { return tutorial.IsDone(); }, 10);
+  ASSERT_TRUE(tutorial.IsFailed());
+  EXPECT_THROW(tutorial.Result(), Content::ContentLoadError);
+  EXPECT_FALSE(ContentTutorial::IsLoaded());
+}
+
+TEST(ShippedContent, StoredAssetsAreTheImportOfTheTables) {
+  const char* env = std::getenv("CORDON_ASSETS");
+  std::filesystem::path assets = env ? env : "assets";
+  Engine::Application application({.dataDir = {}, .assetDir = assets, .seed = 1, .logToFile = false});
+  Content::ImportResult result = Content::ImportContent(assets / "Res" / "Content");
+  ASSERT_TRUE(result.Ok());
+  for (const auto& asset : result.assets) {
+    auto stored = assets / "Resources" / "Content" / (std::string(asset->TypeName()) + ".json");
+    ASSERT_TRUE(std::filesystem::exists(stored)) << stored << " (the build writes it)";
+    EXPECT_EQ(Read(stored), asset->ToJsonText()) << stored << " drifted from its table: rebuild";
+  }
 }

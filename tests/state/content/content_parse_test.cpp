@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include "state/content/content_constants.h"
 #include "state/content/content_enemies.h"
 #include "state/content/content_fixture.h"
 #include "state/content/content_missions.h"
-#include "state/content/content_random.h"
+
 #include "state/content/content_shop.h"
 #include "state/content/content_table.h"
 #include "state/content/content_weapons.h"
@@ -248,26 +249,32 @@ TEST_F(MissionTables, ASideMissionIsDrawnFromAGroupThatAcceptsTheClampedLevel) {
   ASSERT_EQ(sides.parsedMissionsSide.size(), 4u);
   EXPECT_EQ(sides.parsedMissionsSide[0]->parsedMissionGoal.goalAmount, std::vector<int>{12});
   EXPECT_EQ(sides.GroupBound(), 2);
-  float next = 0;
-  Content::Random::SetSource([&] { return next; });
-  struct Case {
-    float draw;  // both the group draw and the weighted draw
-    int level;
-    int id;
+  // Draws over the application's seeded generator: which rows come up, and how often.
+  auto draw = [&](int level, int maxStage) {
+    std::map<int, int> counts;
+    for (int i = 0; i < 4000; ++i) {
+      auto side = sides.GetMissionSideContent(level, maxStage);
+      ++counts[side ? side->id : 0];
+    }
+    return counts;
   };
-  // Group 0 at level 4: 101 (bounds 4..0 in either order) and 102 weigh 1:3.
-  for (Case c : {Case{0.0f, -3, 101}, Case{0.0f, 4, 101}, Case{0.2f, 4, 101}, Case{0.3f, 4, 102},
-                 Case{0.6f, 1, 103}, Case{0.99f, 1, 103}, Case{0.3f, 50, 102}}) {
-    next = c.draw;
-    auto side = sides.GetMissionSideContent(c.level, 9);
-    ASSERT_NE(side, nullptr) << c.level;
-    EXPECT_EQ(side->id, c.id) << "draw " << c.draw << " level " << c.level;
-  }
-  next = 0;
-  EXPECT_EQ(sides.GetMissionSideContent(10, 12), nullptr) << "no row of group 0 accepts level 10";
-  EXPECT_EQ(errors.back().find("Random Weighted: Sum of weights is not positive"),
-            errors.back().find("Random"));
-  Content::Random::SetSource({});
+  // Group 2 (the largest id) only bounds the draw. At level 4 group 0 holds 101 (bounds 4..0 in either
+  // order) and 102, weighing 1 to 3.
+  auto atFour = draw(4, 9);
+  EXPECT_EQ(atFour.size(), 3u);
+  EXPECT_NEAR(atFour[103], 2000, 150);
+  EXPECT_NEAR(static_cast<double>(atFour[102]) / atFour[101], 3.0, 0.4);
+  auto below = draw(-3, 9);
+  EXPECT_EQ(below.size(), 2u);
+  EXPECT_EQ(below.count(102), 0u) << "a level below 0 counts as 0, which 102 does not accept";
+  auto above = draw(50, 9);
+  EXPECT_EQ(above.count(101), 0u) << "a level above the last counts as the last";
+  EXPECT_GT(above[102], 0);
+  errors.clear();
+  auto beyond = draw(10, 12);
+  EXPECT_GT(beyond[0], 0) << "no row of group 0 accepts level 10: nothing to give";
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors.back().find("Random Weighted: Sum of weights is not positive"), std::string::npos);
   EXPECT_EQ(sides.LoadMissionSideContent(103), sides.parsedMissionsSide[2]);
   EXPECT_TRUE(sides.IsInRange(2));
   EXPECT_FALSE(sides.IsInRange(10));

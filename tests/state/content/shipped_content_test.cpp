@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/application.h"
 #include "state/content/content_constants.h"
 #include "state/content/content_enemies.h"
 #include "state/content/content_import.h"
@@ -24,9 +25,9 @@ using State::Currency::CurrencyType;
 using Stat = ContentWeapons::WeaponStatType;
 using Spawn = Content::Enemies::ContentEnemiesSpawn;
 
-std::filesystem::path ShippedTables() {
+std::filesystem::path ShippedAssets() {
   const char* assets = std::getenv("CORDON_ASSETS");
-  return std::filesystem::path(assets ? assets : "assets") / "Res" / "Content";
+  return assets ? assets : "assets";
 }
 
 std::shared_ptr<Spawn::ParsedEnemySpawn> SpawnRow(int level) {
@@ -91,7 +92,9 @@ int Reward(const ContentMissionsMain::MissionRewards& rewards, CurrencyType curr
 }  // namespace
 
 TEST(ShippedContent, HoldsEverythingTheGameReliesOn) {
-  Content::ImportResult imported = Content::ImportContent(ShippedTables());
+  Engine::Application application(
+      {.dataDir = {}, .assetDir = ShippedAssets(), .seed = 1, .logToFile = false});
+  Content::ImportResult imported = Content::ImportContent(ShippedAssets() / "Res" / "Content");
   for (const auto& error : imported.errors) ADD_FAILURE() << error;
   ASSERT_TRUE(imported.Ok());
 
@@ -169,11 +172,11 @@ TEST(ShippedContent, HoldsEverythingTheGameReliesOn) {
       for (const auto& task : tasks) {
         if (task->missionGoal == goal) chain.push_back(task);
       }
-      ASSERT_EQ(chain.size(), kinds.size()) << Content::EnumName(goal);
+      ASSERT_EQ(chain.size(), kinds.size()) << Engine::EnumName(goal);
       for (std::size_t i = 0; i < chain.size(); ++i) {
-        EXPECT_EQ(chain[i]->interactionType, kinds[i]) << Content::EnumName(goal);
+        EXPECT_EQ(chain[i]->interactionType, kinds[i]) << Engine::EnumName(goal);
         if (i > 0) {
-          EXPECT_EQ(chain[i]->id, chain[i - 1]->id + 1) << "task ids of " << Content::EnumName(goal);
+          EXPECT_EQ(chain[i]->id, chain[i - 1]->id + 1) << "task ids of " << Engine::EnumName(goal);
         }
       }
     }
