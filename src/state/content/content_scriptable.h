@@ -77,12 +77,13 @@ class ContentScriptable : public ContentAsset {
   static void SetInstance(std::shared_ptr<T> asset) { instance.Get() = std::move(asset); }
 
   /// Loads the asset on a later frame and holds it. A reader that asks `Instance` before then gets the
-  /// same asset loaded at once; the completion then stores an equal one.
+  /// same asset loaded at once, and keeps it.
   static Engine::Task<> LoadAsync() {
     auto asset = std::make_shared<T>();
     auto wait = LoadContentAssetAsync(asset, GetPath());
     co_await wait;
-    SetInstance(std::move(asset));
+    // A reader may already hold the asset that `Instance` loaded meanwhile: keep that one (it is equal).
+    if (!IsLoaded()) SetInstance(std::move(asset));
   }
 
   static std::string GetPath() { return "Content/" + std::string(T::SimpleName); }

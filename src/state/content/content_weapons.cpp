@@ -113,8 +113,7 @@ void ContentWeapons::ParseText(std::string_view text) {
   std::vector<Section> sections = Split(text);
   if (sections.size() != 4) {
     Content::Diagnostics::Current() = {file, 0, ""};
-    Content::Diagnostics::Error(
-        fmt::format("Couldn't split Weapons content in file {} ({} sections, not 4)", file, sections.size()));
+    Content::Diagnostics::Error("Couldn't split Weapons content in file " + file);
     return;
   }
   Content::ContentTable tierTable(file, sections[0].text, 3, sections[0].firstLine);

@@ -115,6 +115,11 @@ TEST_F(ContentImport, AQueuedLoadHoldsTheAssetOnALaterFrame) {
   ASSERT_TRUE(ContentWeapons::IsLoaded());
   EXPECT_EQ(ContentWeapons::Instance().weapons.size(), 6u);
 
+  Engine::Task<> again = ContentWeapons::LoadAsync();
+  ContentWeapons* held = &ContentWeapons::Instance();
+  application->RunUntil([&] { return again.IsDone(); }, 10);
+  EXPECT_EQ(&ContentWeapons::Instance(), held) << "a reader's asset stays valid";
+
   std::filesystem::remove(ContentResources() / "ContentTutorial.json");
   Engine::Task<> tutorial = ContentTutorial::LoadAsync();
   application->RunUntil([&] { return tutorial.IsDone(); }, 10);

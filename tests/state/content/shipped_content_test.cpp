@@ -160,6 +160,28 @@ TEST(ShippedContent, HoldsEverythingTheGameReliesOn) {
   }
 
   {
+    SCOPED_TRACE("level markers");
+    // The town has player spawn points 1..4, runtime spawners 1..8 and mission elements 1..4 of each kind.
+    auto within = [](const std::vector<int>& ids, int last) {
+      return std::all_of(ids.begin(), ids.end(), [&](int id) { return id >= 1 && id <= last; });
+    };
+    auto checkPlaces = [&](const ContentMissionsMain::ParsedMission& mission, int id) {
+      EXPECT_TRUE(within(mission.playerSpawnPoints, 4)) << "mission " << id;
+      EXPECT_TRUE(within(mission.zombieRuntimeSpawners, 8)) << "mission " << id;
+      if (!mission.interactionElements) return;
+      const auto& places = *mission.interactionElements;
+      for (const auto* list :
+           {&places.packagePlace, &places.deployPackagePlace, &places.nestPlace, &places.bombKitPlace,
+            &places.bombPlace, &places.computerPlace, &places.exterminatePlace}) {
+        EXPECT_FALSE(list->empty()) << "mission " << id;
+        EXPECT_TRUE(within(*list, 4)) << "mission " << id;
+      }
+    };
+    for (const auto& main : mains) checkPlaces(*main, main->lvl);
+    for (const auto& side : sides) checkPlaces(*side, side->id);
+  }
+
+  {
     SCOPED_TRACE("tasks");
     const std::map<MissionGoal, std::vector<InteractionTypes>> chains = {
         {MissionGoal::Find, {InteractionTypes::Package, InteractionTypes::DeployPackagePlace}},
