@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "libs/sheets/sheets_log.h"
+#include "engine/core/log.h"
 
 namespace Ulvex::GoogleDriveAccess {
 
@@ -151,11 +151,11 @@ TSVData TSVData::GetDataFromTSVText(std::string_view text, int descriptorRowNumb
   const auto lineCount = static_cast<long long>(matrix.size());
   const int d = descriptorRowNumber == -1 ? DefaultDescriptorRowNumber : descriptorRowNumber;
   if (d > lineCount) {
-    SheetsLog::Warning(GetTag() + "No descriptor row");
+    Engine::Log::Warning(GetTag() + "No descriptor row");
     return table;
   }
   if (d == lineCount) {
-    SheetsLog::Warning(GetTag() + "No data");
+    Engine::Log::Warning(GetTag() + "No data");
     return table;
   }
   if (d <= 0)
@@ -175,7 +175,7 @@ TSVData TSVData::GetDataFromTSVText(std::string_view text, int descriptorRowNumb
     for (std::size_t i = j + 1; i < descriptor.size(); ++i) {
       if (!dropped[i] && descriptor[i] == descriptor[j]) {
         dropped[i] = true;
-        SheetsLog::Error(
+        Engine::Log::Error(
             fmt::format("{}Duplicate descriptor: {} at {} and {}", GetTag(), descriptor[j], j, i));
       }
     }
@@ -203,7 +203,7 @@ TSVData TSVData::GetDataFromTSVFile(const std::filesystem::path& filePath, int d
 
 const TSVData::Row& TSVData::operator[](int rowIndex) const {
   if (rowIndex >= 0 && static_cast<std::size_t>(rowIndex) >= rows.size()) {
-    SheetsLog::Error(fmt::format("Trying to access over capacity: {} vs {}", rowIndex, rows.size()));
+    Engine::Log::Error(fmt::format("Trying to access over capacity: {} vs {}", rowIndex, rows.size()));
   }
   if (rowIndex < 0 || static_cast<std::size_t>(rowIndex) >= rows.size()) {
     throw std::out_of_range(
@@ -246,7 +246,7 @@ std::ptrdiff_t TSVData::Row::IndexOf(std::string_view key) const {
 const std::string& TSVData::Row::operator[](std::string_view key) const {
   const std::ptrdiff_t index = IndexOf(key);
   if (index < 0 || static_cast<std::size_t>(index) >= values.size()) {
-    SheetsLog::Error(fmt::format("No key: {}", key));
+    Engine::Log::Error(fmt::format("No key: {}", key));
     throw std::out_of_range(fmt::format("{}No column named {}", TSVData::GetTag(), key));
   }
   return values[static_cast<std::size_t>(index)];

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "libs/sheets/log_capture.h"
+#include "libs/sheets/log_lines.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -33,7 +33,7 @@ TEST(BalanceTable, ReadsColumnsByNameBelowTheDescriptorRow) {
   EXPECT_EQ(table[0]["health"], "100");
   EXPECT_EQ(table[1]["speed"], "4");
   EXPECT_EQ(table[1].keys.get(), table[0].keys.get()) << "rows share the table's key array";
-  EXPECT_THAT(log.Texts(), IsEmpty());
+  EXPECT_THAT(AllLines(log), IsEmpty());
 
   const TSVData::Row* runner = table.FindRow([](const TSVData::Row& row) { return row["id"] == "runner"; });
   ASSERT_NE(runner, nullptr);
@@ -50,14 +50,14 @@ TEST(BalanceTable, TwoLineTextHasDataOnlyWithTheFirstLineAsDescriptor) {
   TSVData byDefault = TSVData::GetDataFromTSVText("a\tb\n1\t2");
   EXPECT_THAT(byDefault.Keys(), IsEmpty());
   EXPECT_EQ(byDefault.Count(), 0u);
-  EXPECT_THAT(log.Warnings(), ElementsAre("[TSVData] No data"));
+  EXPECT_THAT(Warnings(log), ElementsAre("[TSVData] No data"));
 }
 
 TEST(BalanceTable, EmptyTextHasNoDescriptorRowOrNoData) {
   LogCapture log;
   EXPECT_EQ(TSVData::GetDataFromTSVText("").Count(), 0u);
   EXPECT_EQ(TSVData::GetDataFromTSVText("", 1).Count(), 0u);
-  EXPECT_THAT(log.Warnings(), ElementsAre("[TSVData] No descriptor row", "[TSVData] No data"));
+  EXPECT_THAT(Warnings(log), ElementsAre("[TSVData] No descriptor row", "[TSVData] No data"));
 }
 
 TEST(BalanceTable, ShortLineFailsTheWholeParseNamingLineAndCellCounts) {
@@ -79,7 +79,7 @@ TEST(BalanceTable, ShortLineFailsTheWholeParseNamingLineAndCellCounts) {
     } catch (const std::out_of_range& e) {
       EXPECT_THAT(e.what(), HasSubstr(c.message)) << c.text;
     }
-    EXPECT_THAT(log.Texts(), IsEmpty());
+    EXPECT_THAT(AllLines(log), IsEmpty());
   }
 }
 
@@ -103,7 +103,7 @@ TEST(BalanceTable, DescriptorNamesAreTrimmedButValuesAreNot) {
   TSVData table = TSVData::GetDataFromTSVText(" id \t\xC2\xA0id\t\xE3\x80\x80name\n  walker \t2\t Bob ", 1);
   EXPECT_THAT(table.Keys(), ElementsAre("id", "name"));
   EXPECT_THAT(Values(table), ElementsAre(ElementsAre("  walker ", " Bob ")));
-  EXPECT_THAT(log.Errors(), ElementsAre("[TSVData] Duplicate descriptor: id at 0 and 1"));
+  EXPECT_THAT(Errors(log), ElementsAre("[TSVData] Duplicate descriptor: id at 0 and 1"));
 }
 
 TEST(BalanceTable, FirstOfRepeatedColumnNamesWinsAndEmptyNamesAreDropped) {
@@ -111,8 +111,8 @@ TEST(BalanceTable, FirstOfRepeatedColumnNamesWinsAndEmptyNamesAreDropped) {
   TSVData table = TSVData::GetDataFromTSVText("a\t\ta\tb\ta\n0\t1\t2\t3\t4\n5\t6\t7\t8\t9", 1);
   EXPECT_THAT(table.Keys(), ElementsAre("a", "b"));
   EXPECT_THAT(Values(table), ElementsAre(ElementsAre("0", "3"), ElementsAre("5", "8")));
-  EXPECT_THAT(log.Errors(), ElementsAre("[TSVData] Duplicate descriptor: a at 0 and 2",
-                                        "[TSVData] Duplicate descriptor: a at 0 and 4"));
+  EXPECT_THAT(Errors(log), ElementsAre("[TSVData] Duplicate descriptor: a at 0 and 2",
+                                       "[TSVData] Duplicate descriptor: a at 0 and 4"));
 }
 
 TEST(BalanceTable, MarkersMatchOnlyTheExactFirstCell) {
@@ -141,9 +141,9 @@ TEST(BalanceTable, ColumnNamesAreCaseSensitive) {
   EXPECT_FALSE(row.TryGetValue("id", value));
   EXPECT_EQ(value, "");
   EXPECT_FALSE(row.ContainsKey("id"));
-  EXPECT_THAT(log.Texts(), IsEmpty());
+  EXPECT_THAT(AllLines(log), IsEmpty());
   EXPECT_THROW(row["id"], std::out_of_range);
-  EXPECT_THAT(log.Errors(), ElementsAre("No key: id"));
+  EXPECT_THAT(Errors(log), ElementsAre("No key: id"));
   EXPECT_TRUE(row.TryGetValue("Id", value));
   EXPECT_EQ(value, "7");
 }
@@ -153,7 +153,7 @@ TEST(BalanceTable, RowLookupOutsideTheTableFails) {
   TSVData table = TSVData::GetDataFromTSVText("a\n1\n2", 1);
   EXPECT_THROW(table[2], std::out_of_range);
   EXPECT_THROW(table[-1], std::out_of_range);
-  EXPECT_THAT(log.Errors(), ElementsAre("Trying to access over capacity: 2 vs 2"));
+  EXPECT_THAT(Errors(log), ElementsAre("Trying to access over capacity: 2 vs 2"));
 
   LogCapture emptyLog;
   TSVData empty = TSVData::GetDataFromTSVText("a\tb\n1\t2");
