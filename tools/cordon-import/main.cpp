@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   }
   // The content belongs to a running application; this one has no data folder and draws nothing.
   Engine::Application application({.dataDir = {}, .assetDir = {}, .seed = 1, .logToFile = false});
+  Engine::Log::SetTerminal(false);  // every fault is printed below, with its place
   Content::ImportResult result = Content::ImportContentInto(argv[1], argv[2]);
   for (const std::string& error : result.errors) std::fprintf(stderr, "error: %s\n", error.c_str());
   if (!result.Ok()) {

@@ -52,12 +52,9 @@ enum class CurrencyType : std::int32_t {
 
 namespace Engine {
 
-// Each names its qualified type for messages about names that match no member.
-
 template <>
 struct EnumNames<Presentation::Core::Enemies::EnemyAttackType> {
   using E = Presentation::Core::Enemies::EnemyAttackType;
-  static constexpr const char* typeName = "Presentation::Core::Enemies::EnemyAttackType";
   static constexpr std::pair<E, const char*> entries[] = {
       {E::Melee, "Melee"}, {E::Shoot, "Shoot"}, {E::Throw, "Throw"}, {E::Nest, "Nest"}};
 };
@@ -65,7 +62,6 @@ struct EnumNames<Presentation::Core::Enemies::EnemyAttackType> {
 template <>
 struct EnumNames<Presentation::Core::Missions::MissionGoal> {
   using E = Presentation::Core::Missions::MissionGoal;
-  static constexpr const char* typeName = "Presentation::Core::Missions::MissionGoal";
   static constexpr std::pair<E, const char*> entries[] = {{E::Find, "Find"}, {E::Destroy, "Destroy"},
                                                           {E::Kill, "Kill"}, {E::Hack, "Hack"},
                                                           {E::Bomb, "Bomb"}, {E::ComingSoon, "ComingSoon"}};
@@ -74,14 +70,12 @@ struct EnumNames<Presentation::Core::Missions::MissionGoal> {
 template <>
 struct EnumNames<Presentation::Core::Missions::MissionType> {
   using E = Presentation::Core::Missions::MissionType;
-  static constexpr const char* typeName = "Presentation::Core::Missions::MissionType";
   static constexpr std::pair<E, const char*> entries[] = {{E::Main, "Main"}, {E::Side, "Side"}};
 };
 
 template <>
 struct EnumNames<Presentation::Gameplay::InteractionTypes> {
   using E = Presentation::Gameplay::InteractionTypes;
-  static constexpr const char* typeName = "Presentation::Gameplay::InteractionTypes";
   static constexpr std::pair<E, const char*> entries[] = {{E::SpawnerStart, "SpawnerStart"},
                                                           {E::SpawnerRuntime, "SpawnerRuntime"},
                                                           {E::Package, "Package"},
@@ -97,7 +91,6 @@ struct EnumNames<Presentation::Gameplay::InteractionTypes> {
 template <>
 struct EnumNames<State::Currency::CurrencyType> {
   using E = State::Currency::CurrencyType;
-  static constexpr const char* typeName = "State::Currency::CurrencyType";
   static constexpr std::pair<E, const char*> entries[] = {
       {E::Hard, "Hard"},   {E::Soft, "Soft"},       {E::Wood, "Wood"}, {E::Metal, "Metal"},
       {E::Glass, "Glass"}, {E::Plastic, "Plastic"}, {E::Fuel, "Fuel"}};

@@ -4,7 +4,8 @@
 
 #include <fmt/core.h>
 
-#include "state/content/content_cells.h"
+#include "engine/core/log.h"
+#include "state/content/cell_location.h"
 #include "state/content/content_constants.h"
 #include "state/content/content_enemies.h"
 #include "state/content/content_missions.h"
@@ -46,18 +47,20 @@ void ForEachType(F&& f) {
 ImportResult ImportContent(const std::filesystem::path& tablesDir) {
   ImportResult result;
   std::filesystem::path previousSource = ContentFiles::SetSourceFolder(tablesDir);
-  DiagnosticSink previousSink = Diagnostics::SetSink([&](const CellLocation& at, std::string_view message) {
-    std::string where = at.file;
-    if (at.line > 0) where += fmt::format(":{}", at.line);
-    if (!at.column.empty()) where += fmt::format(": column \"{}\"", at.column);
-    result.errors.push_back(fmt::format("{}: {}", where, message));
+  // What a table tolerates at run time (and the helpers log) is a fault of the table here.
+  int listener = Engine::Log::AddListener([&](const Engine::LogLine& line) {
+    if (line.level >= Engine::LogLevel::Error)
+      result.errors.push_back(CellLocation::Current().Describe(line.text));
   });
   ForEachType([&]<class T>() { result.assets.push_back(Fresh<T>()); });
   for (const auto& asset : result.assets) {
+    CellLocation::Current() = {};
     try {
       asset->Parse();
     } catch (const ContentImportError& error) {
-      result.errors.push_back(error.what());
+      // The reader logs a missing column itself, in the same words.
+      if (result.errors.empty() || result.errors.back() != error.what())
+        result.errors.push_back(error.what());
     } catch (const std::filesystem::filesystem_error& error) {
       result.errors.push_back(
           fmt::format("{}: cannot read the table ({})", error.path1().string(), error.code().message()));
@@ -65,7 +68,8 @@ ImportResult ImportContent(const std::filesystem::path& tablesDir) {
       result.errors.push_back(fmt::format("{}: {}", asset->TypeName(), error.what()));
     }
   }
-  Diagnostics::SetSink(std::move(previousSink));
+  Engine::Log::RemoveListener(listener);
+  CellLocation::Current() = {};
   ContentFiles::SetSourceFolder(previousSource);
   return result;
 }

@@ -5,16 +5,15 @@
 #include <fmt/core.h>
 
 #include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "foundation/helpers/list_extensions.h"
 #include "state/content/content_table.h"
 
 using Presentation::Core::Missions::MissionGoal;
 using Presentation::Core::Missions::MissionType;
+namespace Lists = Utility::Extensions::ListExtensions;
 
 namespace {
-
-bool IsBetween(int value, int bound1, int bound2) {
-  return std::min(bound1, bound2) <= value && value <= std::max(bound1, bound2);
-}
 
 // The goal and its amounts: only the goal's own column is read, so a table may lack the others.
 ContentMissionsMain::ParsedMissionGoals ReadGoal(const Content::ContentRow& row) {
@@ -179,27 +178,21 @@ int ContentMissionsSide::GroupBound() const {
 std::shared_ptr<ContentMissionsSide::ParsedMissionSide> ContentMissionsSide::GetMissionSideContent(
     int mainMissionLvl, int maxStageLvl) const {
   int level = std::clamp(mainMissionLvl, 0, std::max(0, maxStageLvl));
-  Engine::Random& random = Engine::Application::Current().GetRandom();
-  int group = random.Range(0, GroupBound());
+  int group = Engine::Application::Current().GetRandom().Range(0, GroupBound());
   std::vector<std::shared_ptr<ParsedMissionSide>> candidates;
-  float sum = 0;
+  std::vector<int> weights;
   for (const auto& mission : parsedMissionsSide) {
-    if (mission->groupId == group && IsBetween(level, mission->minLvl, mission->maxLvl)) {
+    if (mission->groupId == group && Lists::IsBetween(level, mission->minLvl, mission->maxLvl)) {
       candidates.push_back(mission);
-      sum += static_cast<float>(mission->goalChance);
+      weights.push_back(mission->goalChance);
     }
   }
-  if (sum <= 0) {
-    Content::Diagnostics::Error("Random Weighted: Sum of weights is not positive");
-    // No candidate at all would leave nothing to give; the callers treat null as "no side mission".
-    return candidates.empty() ? nullptr : candidates.front();
+  if (candidates.empty()) {
+    // Nothing to pick from: the callers take null as no side mission rather than failing.
+    Engine::Log::Error("Random Weighted: Sum of weights is not positive");
+    return nullptr;
   }
-  float r = sum * static_cast<float>(random.Value());
-  for (const auto& candidate : candidates) {
-    r -= static_cast<float>(candidate->goalChance);
-    if (r <= 0) return candidate;
-  }
-  return candidates.front();
+  return Lists::GetRandomWeighted(candidates, weights);
 }
 
 std::shared_ptr<ContentMissionsSide::ParsedMissionSide> ContentMissionsSide::GetMissionSideContent(
@@ -217,7 +210,7 @@ std::shared_ptr<ContentMissionsSide::ParsedMissionSide> ContentMissionsSide::Loa
 
 bool ContentMissionsSide::IsInRange(int mainMissionLvl) const {
   return std::any_of(parsedMissionsSide.begin(), parsedMissionsSide.end(), [&](const auto& mission) {
-    return IsBetween(mainMissionLvl, mission->minLvl, mission->maxLvl);
+    return Lists::IsBetween(mainMissionLvl, mission->minLvl, mission->maxLvl);
   });
 }
 

@@ -25,18 +25,11 @@ std::string_view FirstCell(std::string_view line) {
   return line.substr(0, line.find('\t'));
 }
 
-std::string Locate(const std::string& file, int line, const std::string& column) {
-  std::string at = file;
-  if (line > 0) at += fmt::format(":{}", line);
-  if (!column.empty()) at += fmt::format(": column \"{}\"", column);
-  return at;
-}
-
 }  // namespace
 
 ContentImportError::ContentImportError(std::string file, int line, std::string column,
                                        const std::string& message)
-    : std::runtime_error(Locate(file, line, column) + ": " + message),
+    : std::runtime_error(CellLocation{file, line, column}.Describe(message)),
       file(std::move(file)),
       line(line),
       column(std::move(column)),
@@ -44,6 +37,7 @@ ContentImportError::ContentImportError(std::string file, int line, std::string c
 
 ContentTable::ContentTable(std::string fileName, std::string_view text, int descriptorRow, int first)
     : file(std::move(fileName)), firstLine(first) {
+  CellLocation::Current() = {file, 0, ""};  // what the reader logs belongs to this table
   try {
     data = Ulvex::GoogleDriveAccess::TSVData::GetDataFromTSVText(text, descriptorRow);
   } catch (const std::out_of_range& error) {
@@ -68,11 +62,6 @@ int ContentTable::LineOf(int index) const {
 
 ContentRow ContentTable::Row(int index) const {
   if (index < 0 || index >= Count()) {
-    Diagnostics::Current() = {file, 0, ""};
-    try {
-      (void)data[index];  // logs the reader's own message
-    } catch (const std::out_of_range&) {
-    }
     throw ContentImportError(
         file, 0, "",
         fmt::format("Trying to access over capacity: {} vs {} (the table has no data row {})", index, Count(),
@@ -96,7 +85,7 @@ void ContentRow::Fail(std::string_view column, const std::string& message) const
 }
 
 const std::string& ContentRow::Text(std::string_view column) const {
-  Diagnostics::Current() = {table->File(), Line(), std::string(column)};
+  CellLocation::Current() = {table->File(), Line(), std::string(column)};
   try {
     return Raw()[column];
   } catch (const std::out_of_range&) {
@@ -104,28 +93,30 @@ const std::string& ContentRow::Text(std::string_view column) const {
   }
 }
 
+namespace Strings = Utility::Extensions::StringExtensions;
+
 std::int32_t ContentRow::Int(std::string_view column) const {
-  return Cells::ToInt(Text(column));
+  return Strings::ToInt(Text(column));
 }
 
 float ContentRow::Float(std::string_view column) const {
-  return Cells::ToFloat(Text(column));
+  return Strings::ToFloat(Text(column));
 }
 
 bool ContentRow::Bool(std::string_view column) const {
-  return Cells::ToBool(Text(column));
+  return Strings::ToBool(Text(column));
 }
 
 std::vector<std::int32_t> ContentRow::IntList(std::string_view column) const {
-  return Cells::ToIntList(Text(column));
+  return Strings::ToList<int>(Text(column), ';');
 }
 
 std::vector<float> ContentRow::FloatList(std::string_view column) const {
-  return Cells::ToFloatList(Text(column));
+  return Strings::ToList<float>(Text(column), ';');
 }
 
 std::vector<std::string> ContentRow::TextList(std::string_view column) const {
-  return Cells::ToTextList(Text(column));
+  return Strings::ToList<std::string>(Text(column), ';');
 }
 
 }  // namespace Content

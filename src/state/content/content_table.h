@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/helpers/string_extensions.h"
 #include "libs/sheets/tsv_data.h"
-#include "state/content/content_cells.h"
+#include "state/content/cell_location.h"
 
 namespace Content {
 
@@ -31,8 +32,8 @@ class ContentImportError : public std::runtime_error {
 
 class ContentTable;
 
-/// One data row of a balance table, read by column name. A missing column ends the import with the
-/// row's line and the column's name.
+/// One data row of a balance table, read by column name with the text helpers (lists split on ';'). A
+/// missing column ends the import with the row's line and the column's name.
 class ContentRow {
  public:
   ContentRow(const ContentTable& table, int index);
@@ -47,12 +48,12 @@ class ContentRow {
   template <typename E>
   E Enum(std::string_view column) const {
     const std::string& text = Text(column);
-    return Cells::ToEnum<E>(text);
+    return Utility::Extensions::StringExtensions::ToEnum<E>(text);
   }
   template <typename E>
   std::vector<E> EnumList(std::string_view column) const {
     const std::string& text = Text(column);
-    return Cells::ToEnumList<E>(text);
+    return Utility::Extensions::StringExtensions::ToEnumList<E>(text, ';');
   }
 
   /// The (column, value) pairs in column order.

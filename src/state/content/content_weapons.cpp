@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/log.h"
 #include "state/content/content_table.h"
 
 namespace {
@@ -34,7 +35,8 @@ std::vector<ContentWeapons::ParsedSingleStats> StatsOf(const Content::ContentRow
   std::vector<ContentWeapons::ParsedSingleStats> stats;
   for (auto [column, value] : row.Raw()) {
     Stat type{};
-    if (StatOfColumn(column, type)) stats.push_back({type, Content::Cells::ToFloat(value)});
+    if (StatOfColumn(column, type))
+      stats.push_back({type, Utility::Extensions::StringExtensions::ToFloat(value)});
   }
   return stats;
 }
@@ -112,8 +114,8 @@ void ContentWeapons::ParseText(std::string_view text) {
   weapons.clear();
   std::vector<Section> sections = Split(text);
   if (sections.size() != 4) {
-    Content::Diagnostics::Current() = {file, 0, ""};
-    Content::Diagnostics::Error("Couldn't split Weapons content in file " + file);
+    Content::CellLocation::Current() = {file, 0, ""};
+    Engine::Log::Error("Couldn't split Weapons content in file " + file);
     return;
   }
   Content::ContentTable tierTable(file, sections[0].text, 3, sections[0].firstLine);

@@ -109,7 +109,6 @@ class ContentWeapons : public Content::ContentScriptable<ContentWeapons> {
 template <>
 struct Engine::EnumNames<ContentWeapons::WeaponStatType> {
   using E = ContentWeapons::WeaponStatType;
-  static constexpr const char* typeName = "ContentWeapons::WeaponStatType";
   static constexpr std::pair<E, const char*> entries[] = {{E::Range, "Range"},
                                                           {E::Capacity, "Capacity"},
                                                           {E::FireRate, "FireRate"},

@@ -12,7 +12,8 @@
 #include <unistd.h>
 
 #include "engine/core/application.h"
-#include "state/content/content_cells.h"
+#include "engine/core/log.h"
+#include "state/content/cell_location.h"
 #include "state/content/content_scriptable.h"
 
 // A temporary folder of balance tables that the content reads from, and the errors it reports meanwhile.
@@ -27,14 +28,15 @@ class ContentFixture : public ::testing::Test {
     application = std::make_unique<Engine::Application>(Engine::ApplicationOptions{
         .dataDir = {}, .assetDir = folder / "shipped", .seed = 7, .logToFile = false});
     Content::ContentFiles::SetSourceFolder(folder / "tables");
-    previousSink =
-        Content::Diagnostics::SetSink([this](const Content::CellLocation& at, std::string_view message) {
-          errors.push_back(at.file + ":" + std::to_string(at.line) + ":" + at.column + ": " +
-                           std::string(message));
-        });
+    Engine::Log::SetTerminal(false);
+    listener = Engine::Log::AddListener([this](const Engine::LogLine& line) {
+      if (line.level >= Engine::LogLevel::Error)
+        errors.push_back(Content::CellLocation::Current().Describe(line.text));
+    });
   }
   void TearDown() override {
-    Content::Diagnostics::SetSink(std::move(previousSink));
+    Engine::Log::RemoveListener(listener);
+    Engine::Log::SetTerminal(true);
     application.reset();
     std::filesystem::remove_all(folder);
   }
@@ -67,5 +69,5 @@ class ContentFixture : public ::testing::Test {
   std::filesystem::path folder;
   std::unique_ptr<Engine::Application> application;
   std::vector<std::string> errors;
-  Content::DiagnosticSink previousSink;
+  int listener = 0;
 };

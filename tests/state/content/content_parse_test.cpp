@@ -120,7 +120,8 @@ TEST_F(SpawnTable, KindsPairWithTheirChancesAndUnknownKindsStayEmpty) {
   EXPECT_EQ(ContentEnemies::Instance().enemies[1]->enemyAttackType,
             Presentation::Core::Enemies::EnemyAttackType::Melee);
   ASSERT_EQ(errors.size(), 1u) << "an unknown attack kind is reported";
-  EXPECT_EQ(errors[0].rfind("Enemies.txt:4:damage_type: Couldn't parse Bite", 0), 0u) << errors[0];
+  EXPECT_EQ(errors[0].rfind("Enemies.txt:4: column \"damage_type\": Couldn't parse Bite", 0), 0u)
+      << errors[0];
 
   const std::vector<std::string> head = {"lvl",
                                          "find_amount",
