@@ -57,6 +57,12 @@ void SceneManager::Init() {
 }
 
 Task<> SceneManager::StartUpSequence(Ref<SceneManager> /*self*/) {
+  // Started from a component's creation in the first scene, the engine has not made that scene active
+  // yet: it is by the next frame.
+  if (!TheWorld().GetActiveScene()) {
+    auto wait = Engine::NextFrame();
+    co_await wait;
+  }
   Scene* active = TheWorld().GetActiveScene();
   std::string started = active ? active->GetName() : std::string();
   if (started == kInitialLoader) {
