@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include <fmt/format.h>
@@ -36,6 +37,8 @@ template <class T>
 std::string ItemText(const T& item) {
   if constexpr (std::is_same_v<T, std::nullptr_t>) {
     return "null";
+  } else if constexpr (std::is_pointer_v<T> && std::is_convertible_v<T, std::string_view>) {
+    return item ? std::string(item) : "null";
   } else if constexpr (PointerLike<T> && !std::is_convertible_v<T, std::string_view>) {
     if (!item) return "null";
     return ItemText(*item);

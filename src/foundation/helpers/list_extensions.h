@@ -3,8 +3,10 @@
 /// application's generator, so a seeded run repeats.
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 

@@ -62,6 +62,8 @@ TEST(Formats, CollectionsPrintOnOneLineOrOneItemALine) {
   EXPECT_EQ(ToPrintableString(missing), "<nullCollection>");
   std::vector<std::shared_ptr<int>> pointers{std::make_shared<int>(4), nullptr};
   EXPECT_EQ(ToPrintableString(pointers), "{ 4, null }");
+  std::vector<const char*> names{"a", nullptr};
+  EXPECT_EQ(ToPrintableString(names), "{ a, null }");
   EXPECT_EQ(ToPrintableString(
                 numbers, [](int n) { return std::to_string(n * 10); }, PrintDir::Horizontal),
             "{ 10, 20, 30 }");
