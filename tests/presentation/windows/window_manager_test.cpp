@@ -401,3 +401,32 @@ TEST_F(WindowManagerTest, WithoutAnimationShowAndHideEndInOneFrameAndStillBlockT
   EXPECT_FALSE(Manager().IsBusy());
   EXPECT_EQ(Manager().BlockCount(HideableSignal::Currency), 1);
 }
+
+TEST_F(WindowManagerTest, AStandInRegisteredForATypeIsWhatOpensUntilTheRealScreenIsGivenBack) {
+  auto& real = MakeWindow("Menu", WindowType::MainMenu);
+  Engine::Node& node = screen->CreateChild("TutorialMenu");
+  node.AddComponent<Engine::RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {600, 400});
+  auto& variant = node.AddComponent<NotingWindow>();
+  variant.windowType = WindowType::MainMenu;
+  variant.journal = &journal;
+  node.SetActive(false);
+
+  Manager().ChangeReferencedWindow(variant);
+  Manager().Deregister(real);  // not the registered one any more: nothing changes
+  Manager().Open(WindowType::MainMenu);
+  Settle();
+  EXPECT_TRUE(Manager().IsOpen(variant));
+  EXPECT_FALSE(Manager().IsOpen(real));
+
+  Manager().ChangeReferencedWindow(real);
+  Engine::Ref<Engine::Node> variantNode(node);
+  variant.MarkForDestroy();
+  Manager().Open(WindowType::MainMenu);
+  Settle();
+  EXPECT_TRUE(Manager().IsOpen(real));
+  EXPECT_TRUE(variantNode) << "the open stand-in works on until its close";
+  Manager().CloseLayer(WindowLayer::Top);
+  Settle();
+  EXPECT_FALSE(variantNode);
+  EXPECT_FALSE(Manager().IsOpen(real));
+}
