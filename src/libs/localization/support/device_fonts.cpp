@@ -1,10 +1,11 @@
 #include "libs/localization/support/device_fonts.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
+#include <sstream>
 
 #include "engine/core/application.h"
 
@@ -12,34 +13,45 @@ namespace Ulvex::Localization::Support {
 
 namespace {
 
-struct Face {
-  std::string family;
-  std::string style;
-  std::string file;
-  int index = 0;
-};
-
-std::string StringOf(FcPattern* pattern, const char* object) {
-  FcChar8* value = nullptr;
-  if (FcPatternGetString(pattern, object, 0, &value) != FcResultMatch || !value) return {};
-  return reinterpret_cast<const char*>(value);
+/// The folders the system's font configuration reads by default: the user's own, then the shared ones.
+std::vector<std::filesystem::path> FontFolders() {
+  std::vector<std::filesystem::path> folders;
+  const char* home = std::getenv("HOME");
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome)
+    folders.emplace_back(std::filesystem::path(dataHome) / "fonts");
+  else if (home && *home)
+    folders.emplace_back(std::filesystem::path(home) / ".local" / "share" / "fonts");
+  if (home && *home) folders.emplace_back(std::filesystem::path(home) / ".fonts");
+  const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+  std::istringstream shared(dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share");
+  for (std::string folder; std::getline(shared, folder, ':');)
+    if (!folder.empty()) folders.emplace_back(std::filesystem::path(folder) / "fonts");
+  return folders;
 }
 
+bool IsFontFile(const std::filesystem::path& path) {
+  const std::string extension = path.extension().string();
+  return extension == ".ttf" || extension == ".otf" || extension == ".ttc" || extension == ".TTF" ||
+         extension == ".OTF";
+}
+
+/// Installed fonts by the names of their files, which carry family and style ("Roboto-Regular",
+/// "BebasNeue-Book", "DejaVuSans").
 class SystemDeviceFonts : public DeviceFonts {
  public:
   std::vector<std::string> InstalledNames() override {
     std::vector<std::string> names;
-    for (const auto& [name, face] : Faces()) names.push_back(name);
-    return names;  // the map keeps them sorted and once each
+    for (const auto& [name, file] : Files()) names.push_back(name);
+    return names;
   }
 
   FontPtr Create(const std::string& name, int size) override {
-    std::optional<Face> face = Find(name);
-    if (!face) return nullptr;
+    std::optional<std::string> file = Find(name);
+    if (!file) return nullptr;
     auto font = std::make_shared<LanguageFont>();
     font->name = name;
-    font->file = face->file;
-    font->faceIndex = face->index;
+    font->file = *file;
     font->size = size;
     return font;
   }
@@ -48,9 +60,12 @@ class SystemDeviceFonts : public DeviceFonts {
     if (!builtIn) {
       auto font = std::make_shared<LanguageFont>();
       font->name = "Arial.ttf";
-      if (std::optional<Face> face = Match("Arial")) {
-        font->file = face->file;
-        font->faceIndex = face->index;
+      // Arial where it is installed, else the fonts that systems without it put in its place.
+      for (const char* name : {"Arial", "LiberationSans-Regular", "DejaVuSans", "Roboto-Regular"}) {
+        if (std::optional<std::string> file = Find(name)) {
+          font->file = *file;
+          break;
+        }
       }
       builtIn = font;
     }
@@ -58,70 +73,35 @@ class SystemDeviceFonts : public DeviceFonts {
   }
 
  private:
-  const std::map<std::string, Face>& Faces() {
-    if (faces) return *faces;
-    faces.emplace();
-    if (!FcInit()) return *faces;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, FC_INDEX, nullptr);
-    FcFontSet* set = FcFontList(nullptr, pattern, objects);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
-    if (!set) return *faces;
-    for (int i = 0; i < set->nfont; ++i) {
-      Face face;
-      face.family = StringOf(set->fonts[i], FC_FAMILY);
-      face.style = StringOf(set->fonts[i], FC_STYLE);
-      face.file = StringOf(set->fonts[i], FC_FILE);
-      if (FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &face.index) != FcResultMatch) face.index = 0;
-      if (face.family.empty() || face.file.empty()) continue;
-      const std::string name = face.style.empty() ? face.family : face.family + " " + face.style;
-      // A face installed twice (as Type 1 and OpenType) keeps the file that sorts first, so the choice
-      // does not depend on the order the system lists them in.
-      auto [at, added] = faces->emplace(name, face);
-      if (!added && face.file < at->second.file) at->second = face;
+  /// Font files by name, sorted; a name found twice keeps the first folder's file.
+  const std::map<std::string, std::string>& Files() {
+    if (files) return *files;
+    files.emplace();
+    for (const std::filesystem::path& folder : FontFolders()) {
+      std::error_code error;
+      std::vector<std::filesystem::path> found;
+      for (auto it = std::filesystem::recursive_directory_iterator(
+               folder, std::filesystem::directory_options::skip_permission_denied, error);
+           !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_regular_file(error) && IsFontFile(it->path())) found.push_back(it->path());
+      }
+      std::sort(found.begin(), found.end());
+      for (const std::filesystem::path& path : found) files->emplace(path.stem().string(), path.string());
     }
-    FcFontSetDestroy(set);
-    return *faces;
+    return *files;
   }
 
-  /// A face by its full name, else the plain face of a family of that name.
-  std::optional<Face> Find(const std::string& name) {
-    const auto& all = Faces();
-    if (auto exact = all.find(name); exact != all.end()) return exact->second;
-    std::optional<Face> chosen;
-    for (const auto& [key, face] : all) {
-      if (face.family != name) continue;
-      const bool plain = face.style == "Regular" || face.style == "Book" || face.style == "Roman";
-      if (plain) return face;
-      if (!chosen) chosen = face;
+  /// A file by its exact name, else the plain style of a family of that name ("Roboto" is
+  /// "Roboto-Regular").
+  std::optional<std::string> Find(const std::string& name) {
+    const auto& all = Files();
+    for (const std::string& candidate : {name, name + "-Regular", name + "-Book", name + "-Roman"}) {
+      if (auto found = all.find(candidate); found != all.end()) return found->second;
     }
-    return chosen;
+    return std::nullopt;
   }
 
-  /// The system's own pick for a family, look-alikes included.
-  static std::optional<Face> Match(const std::string& family) {
-    if (!FcInit()) return std::nullopt;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!match) return std::nullopt;
-    Face face;
-    face.family = StringOf(match, FC_FAMILY);
-    face.file = StringOf(match, FC_FILE);
-    if (FcPatternGetInteger(match, FC_INDEX, 0, &face.index) != FcResultMatch) face.index = 0;
-    FcPatternDestroy(match);
-    if (face.file.empty()) return std::nullopt;
-    return face;
-  }
-
-  std::optional<std::map<std::string, Face>> faces;
+  std::optional<std::map<std::string, std::string>> files;
   FontPtr builtIn;
 };
 

@@ -12,10 +12,11 @@ namespace Ulvex::Localization::Support {
 class DeviceFonts {
  public:
   virtual ~DeviceFonts() = default;
-  /// Every installed face as "<family> <style>" ("Roboto Regular", "Bebas Neue Book"), sorted, once each.
+  /// The names of the installed fonts, sorted, once each. The system's fonts go by their file names,
+  /// which carry family and style ("Roboto-Regular", "BebasNeue-Book").
   virtual std::vector<std::string> InstalledNames() = 0;
-  /// A font made from the installed face or family of exactly that name, at `size` points; none when the
-  /// device has no such font (no look-alike stands in).
+  /// A font made from the installed font of exactly that name, or the plain style of a family of that
+  /// name, at `size` points; none when the device has no such font (no look-alike stands in).
   virtual FontPtr Create(const std::string& name, int size) = 0;
   /// The built-in font "Arial.ttf" of plain text components that have no language font: the device's
   /// closest match for Arial. The same object on every call.
@@ -25,7 +26,7 @@ class DeviceFonts {
   static DeviceFonts& Current();
   /// Replaces them for the running application (tests, other platforms); null restores the system's.
   static void Replace(std::shared_ptr<DeviceFonts> fonts);
-  /// The system's fonts, through its font configuration.
+  /// The system's fonts: those in the folders the system's font configuration reads by default.
   static std::shared_ptr<DeviceFonts> System();
 };
 
