@@ -232,17 +232,23 @@ TEST_F(Labels, ALanguageSwitchReachesEveryLabelOfTheActiveScene) {
   fixed->RefreshExplicit("Player One");
   auto [fontOnly, fontOnlyDisplay] = Make<TMFontLabel, FakeMeshText>("Font only");
   rich->GetNode().SetActive(false);
+  // Built inactive, as a template's tree is: the label has never run any callback.
+  Engine::Node& hidden = canvas->CreateChild("Hidden");
+  hidden.SetActive(false);
+  auto& hiddenDisplay = hidden.AddComponent<FakeUiText>();
+  hidden.AddComponent<LocalizedLabel>().localizationId = "play";
   app->Step(1.0 / 60);
   EXPECT_EQ(richDisplay->text, "layout text") << "an inactive label has not had its first frame";
 
-  EXPECT_EQ(LocalizationUtils::GetAllSceneFontLabels().size(), 5u);
-  EXPECT_EQ(LocalizationUtils::GetAllSceneLocalizedLabels().size(), 4u);
+  EXPECT_EQ(LocalizationUtils::GetAllSceneFontLabels().size(), 6u);
+  EXPECT_EQ(LocalizationUtils::GetAllSceneLocalizedLabels().size(), 5u);
 
   LocalizationManager::ForceLanguage("pl");
   LocalizationManager::ForceRefreshLabels();
   EXPECT_EQ(richDisplay->text, "Graj") << "inactive labels refresh too";
   EXPECT_EQ(plainDisplay->text, "Duzy");
   EXPECT_EQ(signDisplay->text, "Graj");
+  EXPECT_EQ(hiddenDisplay.text, "Graj");
   EXPECT_EQ(fixedDisplay->text, "Player One");
   EXPECT_EQ(fontOnlyDisplay->text, "layout text");
   EXPECT_EQ(fontOnlyDisplay->font, LocalizationManager::CurrentFont());

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "engine/core/application.h"
@@ -22,9 +24,21 @@ class ShippedStrings : public ::testing::Test {
   void SetUp() override {
     const char* assets = std::getenv("CORDON_ASSETS");
     ASSERT_NE(assets, nullptr) << "the tests run with the shipped assets";
+    // An English-speaking device: other languages are meant to warn that they are not shipped.
+    const char* locale = std::getenv("LC_ALL");
+    savedLocale = locale ? std::optional<std::string>(locale) : std::nullopt;
+    ::setenv("LC_ALL", "en_US.UTF-8", 1);
     app = std::make_unique<Engine::Application>(Engine::ApplicationOptions{{}, assets, 1, false});
   }
+  void TearDown() override {
+    app.reset();
+    if (savedLocale)
+      ::setenv("LC_ALL", savedLocale->c_str(), 1);
+    else
+      ::unsetenv("LC_ALL");
+  }
   std::unique_ptr<Engine::Application> app;
+  std::optional<std::string> savedLocale;
 };
 
 }  // namespace

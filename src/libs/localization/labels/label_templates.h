@@ -35,7 +35,10 @@ class BasicFontLabel : public Engine::Component, public IFontLabel {
   using Display = typename Family::Display;
 
   /// The display this label drives; when none was given, the one on the label's own node.
-  Display* GetDisplay() const { return display.Get(); }
+  Display* GetDisplay() {
+    if (!display.IsSet()) display = GetNode().template GetComponent<Display>();
+    return display.Get();
+  }
   void SetDisplay(Display* value) { display = value; }
 
   /// Font refresh.
@@ -44,17 +47,14 @@ class BasicFontLabel : public Engine::Component, public IFontLabel {
 
   /// Shows the text as given: no look-up, and a localized label stays in the mode it is in.
   void SetLabelText(const std::string& text) requires Family::kHasSetLabelText {
-    if (Display* shown = display.Get()) shown->SetText(text);
+    if (Display* shown = GetDisplay()) shown->SetText(text);
   }
 
-  void OnCreate() override {
-    if (!display.IsSet()) display = GetNode().template GetComponent<Display>();
-  }
   void OnFirstFrame() override { Refresh(); }
 
  protected:
   void RefreshFont() {
-    if (Display* shown = display.Get()) Family::RefreshFont(*shown);
+    if (Display* shown = GetDisplay()) Family::RefreshFont(*shown);
   }
 
   Engine::Ref<Display> display;
@@ -79,8 +79,8 @@ class BasicLocalizedLabel : public FontLabelBase, public ILocalizedLabel {
   /// Whether an explicit text is shown, which refreshes leave alone.
   bool IsExplicitlySet() const { return isExplicitlySet; }
   /// The display's current text.
-  std::string Text() const {
-    Display* shown = this->display.Get();
+  std::string Text() {
+    Display* shown = this->GetDisplay();
     return shown ? shown->GetText() : std::string();
   }
 
@@ -113,15 +113,15 @@ class BasicLocalizedLabel : public FontLabelBase, public ILocalizedLabel {
   }
   void RefreshExplicit(const std::string& text) override {
     isExplicitlySet = true;
-    if (Display* shown = this->display.Get()) shown->SetText(text);
+    if (Display* shown = this->GetDisplay()) shown->SetText(text);
   }
 
   bool IsReferenceSizeMatched() override {
-    Display* shown = this->display.Get();
+    Display* shown = this->GetDisplay();
     return shown && Family::IsReferenceSizeMatched(*shown, referenceSize, currentSizeMod);
   }
   void MatchReferenceSizeToCurrent() override {
-    if (Display* shown = this->display.Get())
+    if (Display* shown = this->GetDisplay())
       Family::MatchReferenceSize(*shown, referenceSize, currentSizeMod);
   }
 
@@ -130,7 +130,7 @@ class BasicLocalizedLabel : public FontLabelBase, public ILocalizedLabel {
 
   void RefreshText() {
     if (isExplicitlySet) return;
-    Display* shown = this->display.Get();
+    Display* shown = this->GetDisplay();
     if (!shown) return;
     const std::string path = LocalizationUtils::GetPath(&this->GetNode());
     if (localizationId.empty()) {
