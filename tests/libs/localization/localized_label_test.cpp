@@ -140,6 +140,11 @@ TEST_F(Labels, AnExplicitTextStaysUntilAnIdRefreshOrAClearingRefresh) {
   label->Refresh(true);
   EXPECT_EQ(label->Text(), "Play");
 
+  Ulvex::Localization::ILocalizedLabel& asInterface = *label;
+  asInterface.RefreshExplicit("Custom");
+  asInterface.Refresh("big");
+  EXPECT_EQ(label->Text(), "Big") << "a literal id through the interface is an id";
+
   label->RefreshExplicit("Custom");
   label->RefreshParams({"1", "2"});
   EXPECT_FALSE(label->IsExplicitlySet());

@@ -27,6 +27,8 @@ class ILocalizedLabel {
   virtual void Refresh(bool clearExplicit) = 0;
   /// Shows that id's text (the parameters stay).
   virtual void Refresh(const std::string& id) = 0;
+  /// A literal id is an id, not a flag.
+  void Refresh(const char* id) { Refresh(std::string(id)); }
   virtual void Refresh(const std::string& id, const std::vector<std::string>& parameters) = 0;
   virtual void RefreshParams(const std::vector<std::string>& parameters) = 0;
   /// Shows the text as given, until the next id or parameter refresh.
