@@ -13,10 +13,18 @@
 
 namespace Engine {
 
-inline btVector3 ToBt(glm::vec3 v) { return {v.x, v.y, v.z}; }
-inline glm::vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion ToBt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
-inline glm::quat FromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+inline btVector3 ToBt(glm::vec3 v) {
+  return {v.x, v.y, v.z};
+}
+inline glm::vec3 FromBt(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(glm::quat q) {
+  return {q.x, q.y, q.z, q.w};
+}
+inline glm::quat FromBt(const btQuaternion& q) {
+  return {q.w(), q.x(), q.y(), q.z()};
+}
 
 struct Collider::Native {
   std::unique_ptr<btCollisionShape> shape;

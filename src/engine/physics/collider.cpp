@@ -5,11 +5,15 @@
 
 namespace Engine {
 
+Collider::Collider() = default;
+
 Collider::~Collider() {
   if (native && native->inWorld && Application::IsRunning()) PhysicsWorld::Current().Remove(*this);
 }
 
-void Collider::OnEnable() { PhysicsWorld::Current().Add(*this); }
+void Collider::OnEnable() {
+  PhysicsWorld::Current().Add(*this);
+}
 
 void Collider::OnDisable() {
   if (Application::IsRunning()) PhysicsWorld::Current().Remove(*this);
@@ -21,11 +25,13 @@ void Collider::Refresh() {
   PhysicsWorld::Current().Add(*this);
 }
 
-Rigidbody* Collider::AttachedBody() const { return GetNode().GetComponent<Rigidbody>(); }
+Rigidbody* Collider::AttachedBody() const {
+  return GetNode().GetComponent<Rigidbody>();
+}
 
 void Rigidbody::AddImpulse(glm::vec3 impulse) {
-  if (auto* collider = GetNode().GetComponent<Collider>(); collider && collider->GetNative() &&
-                                                            collider->GetNative()->body) {
+  if (auto* collider = GetNode().GetComponent<Collider>();
+      collider && collider->GetNative() && collider->GetNative()->body) {
     collider->GetNative()->body->activate(true);
     collider->GetNative()->body->applyCentralImpulse(ToBt(impulse));
   } else if (mass > 0) {

@@ -17,6 +17,7 @@ enum class ShapeKind { Box, Sphere, Capsule, Mesh };
 
 class Collider : public Component {
  public:
+  Collider();
   ~Collider() override;
   bool isTrigger = false;
   glm::vec3 center{0};

@@ -25,7 +25,9 @@ inline constexpr LayerMask DefaultRaycast = All & ~(1u << IgnoreRaycast);
 /// The layer of a name ("Ground"), or -1.
 int NameToLayer(std::string_view name);
 std::string_view LayerToName(int layer);
-inline constexpr LayerMask Bit(int layer) { return 1u << layer; }
+inline constexpr LayerMask Bit(int layer) {
+  return 1u << layer;
+}
 }  // namespace Layers
 
 }  // namespace Engine

@@ -17,7 +17,9 @@ btTransform PlacementOf(const Node& node) {
   return transform;
 }
 
-int GroupOf(const Collider& collider) { return static_cast<int>(Layers::Bit(collider.GetNode().GetLayer())); }
+int GroupOf(const Collider& collider) {
+  return static_cast<int>(Layers::Bit(collider.GetNode().GetLayer()));
+}
 
 bool Accepts(const btCollisionObject* object, LayerMask mask, TriggerQuery triggers, const Node* ignore) {
   Collider* collider = ColliderOf(object);
@@ -29,7 +31,8 @@ bool Accepts(const btCollisionObject* object, LayerMask mask, TriggerQuery trigg
 }
 
 struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-  ClosestRay(const btVector3& from, const btVector3& to, LayerMask mask, TriggerQuery triggers, const Node* ignore)
+  ClosestRay(const btVector3& from, const btVector3& to, LayerMask mask, TriggerQuery triggers,
+             const Node* ignore)
       : ClosestRayResultCallback(from, to), mask(mask), triggers(triggers), ignore(ignore) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers, ignore);
@@ -50,11 +53,31 @@ struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
 };
 
 struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
-  ClosestSweep(const btVector3& from, const btVector3& to, LayerMask mask, TriggerQuery triggers, const Node* ignore)
+  ClosestSweep(const btVector3& from, const btVector3& to, LayerMask mask, TriggerQuery triggers,
+               const Node* ignore)
       : ClosestConvexResultCallback(from, to), mask(mask), triggers(triggers), ignore(ignore) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers, ignore);
   }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+    btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                          : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                result.m_hitNormalLocal;
+    btVector3 motion = m_convexToWorld - m_convexFromWorld;
+    // Triangles face either way: the normal that counts is the one against the motion.
+    if (normal.dot(motion) > 0) normal = -normal;
+    // A surface the motion runs along (the ground under a walk) does not stop it.
+    if (onlyFacing && -normal.dot(motion) < 1e-3f * motion.length()) return btScalar(1);
+    // Walkable ground met by a sideways sweep (at the edges between its triangles) is not a wall.
+    if (normal.y() >= walkableY) return btScalar(1);
+    m_closestHitFraction = result.m_hitFraction;
+    m_hitCollisionObject = result.m_hitCollisionObject;
+    m_hitNormalWorld = normal;
+    m_hitPointWorld = result.m_hitPointLocal;
+    return result.m_hitFraction;
+  }
+  bool onlyFacing = false;
+  float walkableY = 2.0f;  // above 1: nothing is skipped as walkable
   LayerMask mask;
   TriggerQuery triggers;
   const Node* ignore;
@@ -70,8 +93,10 @@ struct Contacts : btCollisionWorld::ContactResultCallback {
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper* b, int, int) override {
     if (point.getDistance() > 0) return 0;
-    const btCollisionObject* other = a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
-    if (Collider* collider = ColliderOf(other); collider && std::find(found.begin(), found.end(), collider) == found.end())
+    const btCollisionObject* other =
+        a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
+    if (Collider* collider = ColliderOf(other);
+        collider && std::find(found.begin(), found.end(), collider) == found.end())
       found.push_back(collider);
     return 0;
   }
@@ -81,7 +106,8 @@ struct Contacts : btCollisionWorld::ContactResultCallback {
   std::vector<Collider*> found;
 };
 
-RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal, float distance) {
+RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
+                   float distance) {
   RaycastHit hit;
   hit.collider = Ref<Collider>(ColliderOf(object));
   hit.point = FromBt(point);
@@ -95,7 +121,31 @@ std::unique_ptr<btCollisionShape> MakeShape(Collider& collider, Collider::Native
   switch (collider.Kind()) {
     case ShapeKind::Box: {
       auto& box = static_cast<BoxCollider&>(collider);
-      return std::make_unique<btBoxShape>(ToBt(box.size * scale * 0.5f));
+      glm::vec3 half = box.size * scale * 0.5f;
+      if (collider.AttachedBody()) return std::make_unique<btBoxShape>(ToBt(half));
+      // Static boxes become triangles of at most a few metres: sweeps against large boxes or large triangles
+      // lose precision and let a character sink through the ground.
+      native.mesh = std::make_unique<btTriangleMesh>();
+      for (int axis = 0; axis < 3; ++axis) {
+        for (float side : {-1.0f, 1.0f}) {
+          int u = (axis + 1) % 3, v = (axis + 2) % 3;
+          int cellsU = std::max(1, static_cast<int>(std::ceil(2 * half[u] / 4.0f)));
+          int cellsV = std::max(1, static_cast<int>(std::ceil(2 * half[v] / 4.0f)));
+          auto corner = [&](int i, int j) {
+            glm::vec3 p;
+            p[axis] = side * half[axis];
+            p[u] = -half[u] + 2 * half[u] * static_cast<float>(i) / static_cast<float>(cellsU);
+            p[v] = -half[v] + 2 * half[v] * static_cast<float>(j) / static_cast<float>(cellsV);
+            return ToBt(p);
+          };
+          for (int i = 0; i < cellsU; ++i)
+            for (int j = 0; j < cellsV; ++j) {
+              native.mesh->addTriangle(corner(i, j), corner(i + 1, j), corner(i + 1, j + 1));
+              native.mesh->addTriangle(corner(i, j), corner(i + 1, j + 1), corner(i, j + 1));
+            }
+        }
+      }
+      return std::make_unique<btBvhTriangleMeshShape>(native.mesh.get(), true);
     }
     case ShapeKind::Sphere: {
       auto& sphere = static_cast<SphereCollider&>(collider);
@@ -124,9 +174,13 @@ std::unique_ptr<btCollisionShape> MakeShape(Collider& collider, Collider::Native
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) { impl->world.setGravity(ToBt(gravity)); }
+PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {
+  impl->world.setGravity(ToBt(gravity));
+}
 
-PhysicsWorld::~PhysicsWorld() { OnShutdown(); }
+PhysicsWorld::~PhysicsWorld() {
+  OnShutdown();
+}
 
 PhysicsWorld& PhysicsWorld::Current() {
   Application& app = Application::Current();
@@ -204,7 +258,8 @@ void PhysicsWorld::Remove(Collider& collider) {
   collider.native->inWorld = false;
   collider.native.reset();
   std::erase(impl->colliders, Ref<Collider>(&collider));
-  std::erase_if(impl->overlaps, [&](const Impl::Overlap& o) { return o.trigger == &collider || o.other == &collider; });
+  std::erase_if(impl->overlaps,
+                [&](const Impl::Overlap& o) { return o.trigger == &collider || o.other == &collider; });
 }
 
 void PhysicsWorld::Sync(Collider& collider) {
@@ -282,11 +337,12 @@ void PhysicsWorld::ReportTriggers() {
   };
   for (auto& overlap : before)
     if (std::find(now.begin(), now.end(), overlap) == now.end()) notify(overlap, 2);
-  for (auto& overlap : now) notify(overlap, std::find(before.begin(), before.end(), overlap) == before.end() ? 0 : 1);
+  for (auto& overlap : now)
+    notify(overlap, std::find(before.begin(), before.end(), overlap) == before.end() ? 0 : 1);
 }
 
-bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit, LayerMask mask,
-                           TriggerQuery triggers, const Node* ignore) {
+bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit,
+                           LayerMask mask, TriggerQuery triggers, const Node* ignore) {
   if (glm::length(direction) < 1e-6f || maxDistance <= 0) return false;
   SyncStatics();
   glm::vec3 dir = glm::normalize(direction);
@@ -309,14 +365,14 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
   AllRays callback(from, to, mask, triggers);
   impl->world.rayTest(from, to, callback);
   for (int i = 0; i < callback.m_collisionObjects.size(); ++i)
-    hits.push_back(MakeHit(callback.m_collisionObjects[i], callback.m_hitPointWorld[i], callback.m_hitNormalWorld[i],
-                           callback.m_hitFractions[i] * maxDistance));
+    hits.push_back(MakeHit(callback.m_collisionObjects[i], callback.m_hitPointWorld[i],
+                           callback.m_hitNormalWorld[i], callback.m_hitFractions[i] * maxDistance));
   std::sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
   return hits;
 }
 
-bool PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance, RaycastHit& hit,
-                              LayerMask mask, TriggerQuery triggers, const Node* ignore) {
+bool PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
+                              RaycastHit& hit, LayerMask mask, TriggerQuery triggers, const Node* ignore) {
   if (glm::length(direction) < 1e-6f || maxDistance <= 0) return false;
   SyncStatics();
   glm::vec3 dir = glm::normalize(direction);
@@ -356,6 +412,7 @@ bool PhysicsWorld::CheckSphere(glm::vec3 center, float radius, LayerMask mask, T
 // --- the character controller
 
 glm::vec3 CharacterController::SlideAlong(glm::vec3 from, glm::vec3 motion, bool& touched, bool vertical) {
+  if (vertical) return MoveVertically(from, motion.y, touched);
   PhysicsWorld& physics = PhysicsWorld::Current();
   auto& impl = physics.GetImpl();
   float capsuleHeight = std::max(0.0f, height - 2 * radius);
@@ -369,7 +426,9 @@ glm::vec3 CharacterController::SlideAlong(glm::vec3 from, glm::vec3 motion, bool
     start.setOrigin(ToBt(position + lift));
     end.setOrigin(ToBt(position + lift + motion));
     ClosestSweep callback(start.getOrigin(), end.getOrigin(), collideWith, TriggerQuery::Ignore, &GetNode());
-    impl.world.convexSweepTest(&capsule, start, end, callback, skinWidth);
+    callback.onlyFacing = true;
+    callback.walkableY = std::cos(glm::radians(slopeLimit));
+    impl.world.convexSweepTest(&capsule, start, end, callback);
     if (!callback.hasHit()) {
       position += motion;
       break;
@@ -380,20 +439,62 @@ glm::vec3 CharacterController::SlideAlong(glm::vec3 from, glm::vec3 motion, bool
     glm::vec3 dir = motion / length;
     position += dir * travel;
     glm::vec3 normal = glm::normalize(FromBt(callback.m_hitNormalWorld));
-    if (vertical) {
-      if (motion.y < 0 && normal.y >= std::cos(glm::radians(slopeLimit))) {
-        grounded = true;
-        groundNormal = normal;
-      }
-      break;
-    }
     // Walls stop the part of the motion that goes into them; the rest slides along.
     glm::vec3 rest = motion - dir * travel;
-    rest -= normal * glm::dot(rest, normal);
-    if (normal.y < std::cos(glm::radians(slopeLimit))) rest.y = std::min(rest.y, 0.0f);
+    // Walls are vertical for the slide: the ground is the vertical passes' business, so the slide never
+    // pushes the character down into it.
+    glm::vec3 wall = glm::normalize(glm::vec3(normal.x, 0, normal.z) + glm::vec3(1e-6f, 0, 0));
+    rest -= wall * glm::dot(rest, wall);
+    rest.y = 0;
     motion = rest;
   }
   return position;
+}
+
+glm::vec3 CharacterController::MoveVertically(glm::vec3 from, float distance, bool& touched) {
+  if (std::abs(distance) < 1e-6f) return from;
+  PhysicsWorld& physics = PhysicsWorld::Current();
+  // Look past the motion by twice the skin, so that ground kept a skin away is still found.
+  float reach = std::abs(distance) + 2 * skinWidth;
+  float free = reach;
+  glm::vec3 normal(0, 1, 0);
+  if (distance < 0) {
+    // Downwards by rays from the bottom sphere's centre: rays against triangles are exact where sweeps miss
+    // at shared edges. Off-centre rays allow for the sphere's curve.
+    glm::vec3 centre = from + glm::vec3(0, radius, 0);
+    const float ring = radius * 0.7f;
+    const glm::vec3 offsets[5] = {{0, 0, 0}, {ring, 0, 0}, {-ring, 0, 0}, {0, 0, ring}, {0, 0, -ring}};
+    for (glm::vec3 offset : offsets) {
+      float lift = radius - std::sqrt(radius * radius - glm::dot(offset, offset));
+      RaycastHit hit;
+      if (!physics.Raycast(centre + offset, {0, -1, 0}, radius - lift + reach, hit, collideWith,
+                           TriggerQuery::Ignore, &GetNode()))
+        continue;
+      float gap = hit.distance - (radius - lift);
+      if (gap < free) {
+        free = gap;
+        normal = hit.normal;
+      }
+    }
+  } else {
+    RaycastHit hit;
+    glm::vec3 top = from + glm::vec3(0, height - radius, 0);
+    if (physics.SphereCast(top, radius * 0.9f, {0, 1, 0}, reach, hit, collideWith, TriggerQuery::Ignore,
+                           &GetNode())) {
+      free = hit.distance;
+      normal = hit.normal;
+    }
+  }
+  glm::vec3 dir(0, distance > 0 ? 1.0f : -1.0f, 0);
+  float travel = std::clamp(free - skinWidth, std::min(0.0f, free - skinWidth), std::abs(distance));
+  if (free < reach && free - skinWidth <= std::abs(distance) + skinWidth) {
+    touched = true;
+    if (distance < 0 && normal.y >= std::cos(glm::radians(slopeLimit))) {
+      grounded = true;
+      groundNormal = normal;
+    }
+  }
+  return from + dir * travel;
 }
 
 bool CharacterController::Move(glm::vec3 motion) {

@@ -77,7 +77,7 @@ class CharacterController : public Component {
   float height = 1.8f;
   float stepOffset = 0.35f;
   float slopeLimit = 50.0f;  // degrees
-  float skinWidth = 0.02f;
+  float skinWidth = 0.06f;
   LayerMask collideWith = Layers::All & ~(Layers::Bit(Layers::Player) | Layers::Bit(Layers::IgnoreRaycast));
 
   /// Moves by `motion` (metres) now. Returns whether anything was touched.
@@ -87,6 +87,7 @@ class CharacterController : public Component {
 
  private:
   glm::vec3 SlideAlong(glm::vec3 from, glm::vec3 motion, bool& touched, bool vertical);
+  glm::vec3 MoveVertically(glm::vec3 from, float distance, bool& touched);
   bool grounded = false;
   glm::vec3 groundNormal{0, 1, 0};
 };
