@@ -7,6 +7,10 @@
 #include "foundation/init/init_manager.h"
 #include "foundation/singletons/persistent_anchor.h"
 #include "foundation/time/time_manager.h"
+#include "libs/localization/localization_manager.h"
+#include "presentation/scenes/scene_manager.h"
+#include "presentation/windows/window_manager.h"
+#include "state/content/content_loading.h"
 
 namespace App {
 
@@ -19,7 +23,11 @@ namespace {
 /// shop, missions, weapons, player, settings, gameplay, currencies, tutorial); and last the anchor's sort.
 /// Only the steps whose parts exist are here.
 void ProjectInit() {
+  Ulvex::Localization::LocalizationManager::SwitchTo("en");
   State::Initial::ComponentManager::Instance()->Init();
+  Presentation::Scenes::SceneManager::Instance()->Init();
+  Presentation::Windows::WindowManager::Instance()->Prepare();
+  Content::QueueContentLoads();
   State::Core::Time::TimeManager::Instance()->Init();
   Utility::General::PersistentAnchor::Sort();
 }
