@@ -6,6 +6,8 @@
 #include "foundation/init/component_manager.h"
 #include "foundation/init/init_manager.h"
 #include "foundation/singletons/persistent_anchor.h"
+#include "presentation/assets/asset_manager.h"
+#include "presentation/sound/sound_manager.h"
 
 namespace App {
 
@@ -20,6 +22,8 @@ void InstallProjectInit();
 /// Only the steps whose parts exist are here.
 void ProjectInit() {
   State::Initial::ComponentManager::Instance()->Init();
+  Presentation::Core::AssetManager::Instance()->Init();
+  Presentation::Core::SoundManager::Instance()->Init();
   Utility::General::PersistentAnchor::Sort();
 }
 
