@@ -22,8 +22,8 @@ void InstallProjectInit();
 /// Only the steps whose parts exist are here.
 void ProjectInit() {
   State::Initial::ComponentManager::Instance()->Init();
-  Presentation::Core::AssetManager::Instance()->Init();
-  Presentation::Core::SoundManager::Instance()->Init();
+  Presentation::Assets::AssetManager::Instance()->Init();
+  Presentation::Sound::SoundManager::Instance()->Init();
   Utility::General::PersistentAnchor::Sort();
 }
 

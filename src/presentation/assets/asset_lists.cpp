@@ -8,7 +8,7 @@
 #include "engine/core/resources.h"
 #include "presentation/assets/mixer_catalogue.h"
 
-namespace Presentation::Core {
+namespace Presentation::Assets {
 
 void AssetManager::AudioClipList::Init(AssetManager& assetManager) {
   for (auto& wrapper : list)
@@ -157,4 +157,4 @@ Engine::Task<std::shared_ptr<AssetManager::AssetList>> AssetListReader::Read(std
   co_return result;
 }
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Assets

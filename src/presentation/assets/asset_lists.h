@@ -19,7 +19,7 @@
 #include "engine/core/task.h"
 #include "presentation/assets/asset_manager.h"
 
-namespace Presentation::Core {
+namespace Presentation::Assets {
 
 class AssetManager::AudioClipList : public TypedAssetList<std::vector<std::shared_ptr<Engine::AudioClip>>> {
  public:
@@ -64,4 +64,4 @@ class AssetListReader {
   static Engine::Task<std::shared_ptr<AssetManager::AssetList>> Read(std::string name, ErrorSink logError);
 };
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Assets

@@ -9,7 +9,7 @@
 #include "foundation/init/init_manager.h"
 #include "presentation/assets/asset_lists.h"
 
-namespace Presentation::Core {
+namespace Presentation::Assets {
 
 AssetManager::MixerAudioClip::MixerAudioClip(std::shared_ptr<Engine::AudioMixerGroup> mixerGroup,
                                              std::vector<std::shared_ptr<Engine::AudioClip>> clips)
@@ -172,4 +172,4 @@ bool AssetManager::AddTexture(const std::string& id, const TextureReference& tex
   return Add(textureDictionary, id, texture, "Duplicated Texture: ");
 }
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Assets

@@ -22,7 +22,7 @@ class AudioClip;
 class AudioMixerGroup;
 }  // namespace Engine
 
-namespace Presentation::Core {
+namespace Presentation::Assets {
 
 class AssetManager : public Utility::General::MonoSingleton<AssetManager> {
  public:
@@ -120,4 +120,4 @@ class AssetManager : public Utility::General::MonoSingleton<AssetManager> {
   std::map<std::string, TextureReference> textureDictionary;
 };
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Assets

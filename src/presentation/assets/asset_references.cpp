@@ -2,7 +2,7 @@
 
 #include "engine/core/resources.h"
 
-namespace Presentation::Core {
+namespace Presentation::Assets {
 
 std::filesystem::path SpriteReference::FilePath() const {
   return Engine::Resources::AssetDir() / path;
@@ -14,4 +14,4 @@ std::filesystem::path MaterialReference::FilePath() const {
   return Engine::Resources::AssetDir() / path;
 }
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Assets

@@ -10,7 +10,7 @@
 
 #include "engine/core/record.h"
 
-namespace Presentation::Core {
+namespace Presentation::Assets {
 
 /// A picture file under the asset folder ("sprites/CurrencySoft.svg") and the pixel size it is shown at;
 /// a side of 0 keeps the picture's aspect, both 0 its own size.
@@ -46,4 +46,4 @@ struct MaterialReference {
   bool operator==(const MaterialReference&) const = default;
 };
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Assets

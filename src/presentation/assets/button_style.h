@@ -9,7 +9,7 @@
 #include "engine/core/record.h"
 #include "presentation/assets/asset_references.h"
 
-namespace Presentation::Core {
+namespace Presentation::Assets {
 
 enum class ButtonStyleType : int32_t { Blue = 0, Red = 1, SingleRed = 2 };
 
@@ -44,12 +44,12 @@ struct ButtonStyle {
   }
 };
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Assets
 
 template <>
-struct Engine::EnumNames<Presentation::Core::ButtonStyleType> {
-  using E = Presentation::Core::ButtonStyleType;
-  static constexpr const char* typeName = "Presentation::Core::ButtonStyleType";
+struct Engine::EnumNames<Presentation::Assets::ButtonStyleType> {
+  using E = Presentation::Assets::ButtonStyleType;
+  static constexpr const char* typeName = "Presentation::Assets::ButtonStyleType";
   static constexpr std::pair<E, const char*> entries[] = {
       {E::Blue, "Blue"}, {E::Red, "Red"}, {E::SingleRed, "SingleRed"}};
 };

@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
-namespace Presentation::Core {
+namespace Presentation::Assets {
 
 namespace {
 
@@ -45,4 +45,4 @@ MixerTask MixerCatalogue::Load(const std::string& key) {
   return task;
 }
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Assets

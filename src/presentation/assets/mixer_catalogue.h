@@ -12,7 +12,7 @@ namespace Engine {
 class AudioMixer;
 }
 
-namespace Presentation::Core {
+namespace Presentation::Assets {
 
 class MixerCatalogue {
  public:
@@ -22,4 +22,4 @@ class MixerCatalogue {
   static Engine::Task<std::shared_ptr<Engine::AudioMixer>> Load(const std::string& key);
 };
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Assets

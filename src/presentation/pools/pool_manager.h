@@ -18,7 +18,7 @@
 #include "foundation/singletons/creation_helper.h"
 #include "foundation/singletons/mono_singleton.h"
 
-namespace Presentation::Core {
+namespace Presentation::Pools {
 
 class PoolManager : public Utility::General::MonoSingleton<PoolManager> {
  public:
@@ -136,4 +136,4 @@ class PoolManager : public Utility::General::MonoSingleton<PoolManager> {
   std::map<Key, std::shared_ptr<IPool>> poolDictionary;
 };
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Pools

@@ -10,7 +10,7 @@
 
 #include "presentation/pools/pool_manager.h"
 
-namespace Presentation::Core {
+namespace Presentation::Pools {
 
 /// What a pooled list element does when its list refreshes.
 class IPooledListElement {
@@ -68,4 +68,4 @@ class PooledList {
   std::shared_ptr<PoolManager::Pool<TComponent>> pool;
 };
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Pools

@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/node.h"
 
-namespace Presentation::Core {
+namespace Presentation::Sound {
 
 Engine::AudioSource* EffectSource::Source() const {
   return source.Get();
@@ -32,4 +32,4 @@ std::shared_ptr<Engine::AudioClip> EffectSource::Clip() const {
   return source ? source->Clip() : nullptr;
 }
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Sound

@@ -12,7 +12,7 @@ class AudioMixerGroup;
 class AudioSource;
 }  // namespace Engine
 
-namespace Presentation::Core {
+namespace Presentation::Sound {
 
 class EffectSource : public Engine::Component {
  public:
@@ -32,4 +32,4 @@ class EffectSource : public Engine::Component {
   Engine::Ref<Engine::AudioSource> source;
 };
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Sound

@@ -6,7 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/core/node.h"
 
-namespace Presentation::Core {
+namespace Presentation::Sound {
 
 namespace {
 constexpr float Near = 0.001f;
@@ -72,4 +72,4 @@ void MusicSource::OnFrame() {
   }
 }
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Sound

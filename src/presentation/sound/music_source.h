@@ -14,7 +14,7 @@ class AudioMixerGroup;
 class AudioSource;
 }  // namespace Engine
 
-namespace Presentation::Core {
+namespace Presentation::Sound {
 
 class MusicSource : public Engine::Component {
  public:
@@ -50,4 +50,4 @@ class MusicSource : public Engine::Component {
   std::function<void(MusicSource&)> silencedCallback;
 };
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Sound

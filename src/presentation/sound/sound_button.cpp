@@ -4,7 +4,7 @@
 #include "engine/ui/selectable.h"
 #include "presentation/sound/sound_manager.h"
 
-namespace Presentation::Core {
+namespace Presentation::Sound {
 
 void SoundButton::ActionPlay() {
   Engine::Ref<SoundManager> sound = SoundManager::Instance();
@@ -18,4 +18,4 @@ void SoundButton::OnFirstFrame() {
   button->onClick.Subscribe(*this, [this] { ActionPlay(); });
 }
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Sound

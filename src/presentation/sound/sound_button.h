@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 
-namespace Presentation::Core {
+namespace Presentation::Sound {
 
 class SoundButton : public Engine::Component {
  public:
@@ -17,4 +17,4 @@ class SoundButton : public Engine::Component {
   void OnFirstFrame() override;
 };
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Sound

@@ -13,7 +13,7 @@
 #include "presentation/assets/asset_manager.h"
 #include "presentation/assets/mixer_catalogue.h"
 
-namespace Presentation::Core {
+namespace Presentation::Sound {
 
 namespace {
 
@@ -27,8 +27,8 @@ bool IsSmooth(SoundManager::Transition transition) {
   return (static_cast<int32_t>(transition) & 2) != 0;
 }
 
-std::shared_ptr<AssetManager::MixerAudioClip> FindSound(const std::string& id) {
-  Engine::Ref<AssetManager> assets = AssetManager::Instance();
+std::shared_ptr<Assets::AssetManager::MixerAudioClip> FindSound(const std::string& id) {
+  Engine::Ref<Assets::AssetManager> assets = Assets::AssetManager::Instance();
   if (!assets) return nullptr;
   return assets->GetAudioClip(id);
 }
@@ -44,7 +44,7 @@ Engine::Task<> SoundManager::SetUp(Engine::Ref<SoundManager> self) {
   auto start = InitManager::WaitForEnd(InitPhase::Start);
   co_await start;
   self->BuildPlayers();
-  auto load = MixerCatalogue::Load(MixerKey);
+  auto load = Assets::MixerCatalogue::Load(MixerKey);
   std::shared_ptr<Engine::AudioMixer> loaded = co_await load;
   self->mixer = loaded;
   self->ApplyVolume(MusicVolumeKey, self->GetMusicVolume());
@@ -67,7 +67,7 @@ void SoundManager::BuildPlayers() {
   Engine::World& world = Engine::Application::Current().GetWorld();
   world.Instantiate(music, &prefabs, "Music");
   world.Instantiate(effects, &prefabs, "Effects");
-  Engine::Ref<PoolManager> pools = PoolManager::Instance();
+  Engine::Ref<Pools::PoolManager> pools = Pools::PoolManager::Instance();
   musicPool = pools->GetPool<MusicSource>(music);
   effectPool = pools->GetPool<EffectSource>(effects);
 }
@@ -255,4 +255,4 @@ float SoundManager::GetEffectVolume() const {
   return State::Core::Save::PrefsManager::GetFloat(EffectVolumeKey, 1.0f);
 }
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Sound

@@ -24,7 +24,7 @@ class AudioMixerGroup;
 class AudioSource;
 }  // namespace Engine
 
-namespace Presentation::Core {
+namespace Presentation::Sound {
 
 class SoundManager : public Utility::General::MonoSingleton<SoundManager> {
  public:
@@ -97,17 +97,17 @@ class SoundManager : public Utility::General::MonoSingleton<SoundManager> {
   std::shared_ptr<Engine::AudioMixer> mixer;
   Engine::Ref<Engine::Node> musicParent;
   Engine::Ref<Engine::Node> sourceParent;
-  std::shared_ptr<PoolManager::Pool<MusicSource>> musicPool;
-  std::shared_ptr<PoolManager::Pool<EffectSource>> effectPool;
+  std::shared_ptr<Pools::PoolManager::Pool<MusicSource>> musicPool;
+  std::shared_ptr<Pools::PoolManager::Pool<EffectSource>> effectPool;
   bool ready = false;
 };
 
-}  // namespace Presentation::Core
+}  // namespace Presentation::Sound
 
 template <>
-struct Engine::EnumNames<Presentation::Core::SoundManager::Transition> {
-  using E = Presentation::Core::SoundManager::Transition;
-  static constexpr const char* typeName = "Presentation::Core::SoundManager::Transition";
+struct Engine::EnumNames<Presentation::Sound::SoundManager::Transition> {
+  using E = Presentation::Sound::SoundManager::Transition;
+  static constexpr const char* typeName = "Presentation::Sound::SoundManager::Transition";
   static constexpr std::pair<E, const char*> entries[] = {{E::InstantStop, "InstantStop"},
                                                           {E::InstantPause, "InstantPause"},
                                                           {E::SmoothStop, "SmoothStop"},

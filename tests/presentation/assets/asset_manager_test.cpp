@@ -8,10 +8,10 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "foundation/init/init_manager.h"
-#include "presentation/presentation_test.h"
+#include "presentation/media_test.h"
 
-using Presentation::Core::AssetManager;
-using Presentation::Core::ButtonStyleType;
+using Presentation::Assets::AssetManager;
+using Presentation::Assets::ButtonStyleType;
 using State::Core::Init::InitManager;
 using State::Core::Init::InitPhase;
 
@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"></svg>)";
 
-class AssetListTest : public PresentationTest {
+class AssetListTest : public MediaTest {
  protected:
   /// Loads the lists of the scratch folder, as the start-up would, and waits for the load.
   Engine::Task<> Load() {

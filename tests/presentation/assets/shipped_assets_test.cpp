@@ -11,10 +11,10 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "presentation/assets/asset_manager.h"
-#include "presentation/presentation_test.h"
+#include "presentation/media_test.h"
 
-using Presentation::Core::AssetManager;
-using Presentation::Core::ButtonStyleType;
+using Presentation::Assets::AssetManager;
+using Presentation::Assets::ButtonStyleType;
 
 namespace {
 
@@ -28,7 +28,7 @@ const std::vector<std::string> kZombies = {"zombie_7", "zombie_1", "zombie_2", "
 constexpr int kTiers = 3;
 constexpr int kWeapons = 6;
 
-class ShippedAssetsTest : public PresentationTest {
+class ShippedAssetsTest : public MediaTest {
  protected:
   void SetUp() override {
     StartApplication(ShippedAssets());

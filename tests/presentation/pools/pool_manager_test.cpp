@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "presentation/media_test.h"
 #include "presentation/pools/pooled_list.h"
-#include "presentation/presentation_test.h"
 
-using Presentation::Core::IPooledListElement;
-using Presentation::Core::PooledList;
-using Presentation::Core::PoolManager;
+using Presentation::Pools::IPooledListElement;
+using Presentation::Pools::PooledList;
+using Presentation::Pools::PoolManager;
 
 namespace {
 
@@ -26,7 +26,7 @@ class Row : public Engine::Component, public IPooledListElement {
   int refreshes = 0;
 };
 
-class PoolTest : public PresentationTest {
+class PoolTest : public MediaTest {
  protected:
   void SetUp() override {
     StartApplication(ShippedAssets());

@@ -9,14 +9,14 @@
 #include "foundation/preferences/prefs_manager.h"
 #include "presentation/assets/asset_manager.h"
 #include "presentation/assets/mixer_catalogue.h"
-#include "presentation/presentation_test.h"
+#include "presentation/media_test.h"
 #include "presentation/sound/sound_manager.h"
 
-using Presentation::Core::AssetManager;
-using Presentation::Core::SoundManager;
+using Presentation::Assets::AssetManager;
+using Presentation::Sound::SoundManager;
 
 namespace {
-class BrokenMixer : public PresentationTest {};
+class BrokenMixer : public MediaTest {};
 }  // namespace
 
 TEST_F(BrokenMixer, IsOneErrorNamingItAndTheGamePlaysOnAtFullVolume) {
@@ -48,7 +48,7 @@ TEST_F(BrokenMixer, IsOneErrorNamingItAndTheGamePlaysOnAtFullVolume) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1) << c.what;
 
     // Asking for the mixer again logs nothing more.
-    auto again = Presentation::Core::MixerCatalogue::Load(SoundManager::MixerKey);
+    auto again = Presentation::Assets::MixerCatalogue::Load(SoundManager::MixerKey);
     app->RunUntil([&] { return again.IsDone(); }, 5);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1) << c.what;
 

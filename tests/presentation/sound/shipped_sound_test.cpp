@@ -8,17 +8,17 @@
 #include "engine/audio/loopback_mix.h"
 #include "foundation/init/init_manager.h"
 #include "presentation/assets/asset_manager.h"
-#include "presentation/presentation_test.h"
+#include "presentation/media_test.h"
 #include "presentation/sound/sound_manager.h"
 
-using Presentation::Core::AssetManager;
-using Presentation::Core::SoundManager;
+using Presentation::Assets::AssetManager;
+using Presentation::Sound::SoundManager;
 using State::Core::Init::InitManager;
 using State::Core::Init::InitPhase;
 
 namespace {
 
-class ShippedSoundTest : public PresentationTest {
+class ShippedSoundTest : public MediaTest {
  protected:
   void SetUp() override {
     StartApplication(ShippedAssets());

@@ -15,13 +15,13 @@
 #include "engine/audio/loopback_mix.h"
 #include "foundation/init/init_manager.h"
 #include "presentation/assets/asset_manager.h"
-#include "presentation/presentation_test.h"
+#include "presentation/media_test.h"
 #include "presentation/sound/sound_manager.h"
 
-class SoundTest : public PresentationTest {
+class SoundTest : public MediaTest {
  protected:
-  using Sound = Presentation::Core::SoundManager;
-  using Assets = Presentation::Core::AssetManager;
+  using Sound = Presentation::Sound::SoundManager;
+  using Assets = Presentation::Assets::AssetManager;
   static constexpr float kMenu = 440.0f, kKill = 660.0f, kFirst = 880.0f, kSecond = 1100.0f,
                          kHacking = 550.0f, kClick = 330.0f;
 

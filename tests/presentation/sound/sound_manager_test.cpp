@@ -10,11 +10,11 @@
 #include "presentation/sound/sound_button.h"
 #include "presentation/sound/sound_fixture.h"
 
-using Presentation::Core::MusicSource;
-using Presentation::Core::PoolManager;
-using Presentation::Core::SoundButton;
+using Presentation::Pools::PoolManager;
+using Presentation::Sound::MusicSource;
+using Presentation::Sound::SoundButton;
 using State::Core::Save::PrefsManager;
-using Transition = Presentation::Core::SoundManager::Transition;
+using Transition = Presentation::Sound::SoundManager::Transition;
 
 TEST_F(SoundTest, GoingBackToTheMenuCrossFadesAndKeepsTheMissionTrackPaused) {
   StartSound();
@@ -96,7 +96,7 @@ TEST_F(SoundTest, QuickSwitchesBetweenVariantsLeaveNoPlayerBehind) {
 TEST_F(SoundTest, ALoopingEffectHasOnePlayerUntilItIsRemoved) {
   StartSound();
   Manager().AddEffectClip("Hacking");
-  Engine::Ref<Presentation::Core::EffectSource> player = Manager().Effects().at("Hacking");
+  Engine::Ref<Presentation::Sound::EffectSource> player = Manager().Effects().at("Hacking");
   Manager().AddEffectClip("Hacking");
   Manager().SetEffectClipOnce("Hacking");
   EXPECT_EQ(Manager().Effects().size(), 1u);
@@ -140,7 +140,7 @@ TEST_F(SoundTest, TheVolumeSettingsSetTheMixerAndTheMixAndAreSaved) {
   EXPECT_LT(Level(after, kHacking) / effect, 0.01f);
 
   for (auto [volume, expected] : {std::pair{2.0f, 0.0f}, {0.1f, -20.0f}, {-1.0f, -80.0f}, {0.0001f, -80.0f}})
-    EXPECT_NEAR(Presentation::Core::SoundManager::ToDecibels(volume), expected, 0.01f) << volume;
+    EXPECT_NEAR(Presentation::Sound::SoundManager::ToDecibels(volume), expected, 0.01f) << volume;
 }
 
 TEST_F(SoundTest, TheSavedVolumesApplyOnceTheSetUpHasRun) {

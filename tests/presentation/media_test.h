@@ -1,6 +1,6 @@
 #pragma once
-// A running application over an asset folder (the shipped one unless a test makes its own), with an
-// in-memory preference store and the log captured.
+// Pools, assets and sound: a running application over an asset folder (the shipped one unless a test makes
+// its own), with an in-memory preference store and the log captured.
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ class ScratchAssets {
   std::filesystem::path root;
 };
 
-class PresentationTest : public ::testing::Test {
+class MediaTest : public ::testing::Test {
  protected:
   /// The lines of the log at `level` that contain `text`.
   int CountLines(const std::string& text, Engine::LogLevel level) const {
