@@ -8,7 +8,9 @@
 #include "foundation/singletons/persistent_anchor.h"
 #include "foundation/time/time_manager.h"
 #include "libs/localization/localization_manager.h"
+#include "presentation/assets/asset_manager.h"
 #include "presentation/scenes/scene_manager.h"
+#include "presentation/sound/sound_manager.h"
 #include "presentation/windows/window_manager.h"
 #include "state/content/content_loading.h"
 
@@ -25,9 +27,11 @@ namespace {
 void ProjectInit() {
   Ulvex::Localization::LocalizationManager::SwitchTo("en");
   State::Initial::ComponentManager::Instance()->Init();
+  Presentation::Assets::AssetManager::Instance()->Init();
   Presentation::Scenes::SceneManager::Instance()->Init();
   Presentation::Windows::WindowManager::Instance()->Prepare();
   Content::QueueContentLoads();
+  Presentation::Sound::SoundManager::Instance()->Init();
   State::Core::Time::TimeManager::Instance()->Init();
   Utility::General::PersistentAnchor::Sort();
 }
