@@ -19,7 +19,11 @@ void Image::Draw(UiPainter& painter, float alpha) {
   if (style.tint.a <= 0.0f) return;
   Renderer2D& renderer = painter.Renderer();
   if (sprite.empty()) {
-    renderer.DrawSprite(renderer.White(), rect, style);
+    // A block of colour; filled, it sweeps like a sprite would.
+    if (type == ImageType::Filled)
+      renderer.DrawRadial(renderer.White(), rect, {fillAmount, fillStartDegrees, fillClockwise}, style);
+    else
+      renderer.DrawSprite(renderer.White(), rect, style);
     return;
   }
   const glm::vec2 own = glm::max(painter.OwnSize(sprite), glm::vec2(1.0f));

@@ -78,6 +78,7 @@ inline void Build(Engine::Node& root) {
   column.expandChildWidth = true;
 
   Node& toggleRow = Box(settings, "Music", {0, 0}, {560, 96});
+  toggleRow.AddComponent<Image>().color = {0, 0, 0, 0};  // the whole row takes the tap
   auto& toggle = toggleRow.AddComponent<Toggle>();
   Node& box = Box(toggleRow, "Box", {0, 8}, {80, 80});
   auto& boxImage = box.AddComponent<Image>();
