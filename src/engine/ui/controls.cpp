@@ -300,15 +300,17 @@ void Dropdown::Show() {
   float top = at.y + at.height;
   if (top + height > screen.height && at.y - height >= 0.0f) top = at.y - height;
   Node& panel = cover.CreateChild("Options");
-  panel.AddComponent<RectTransform>().Place({0.0f, 0.0f}, {at.x + at.width * 0.5f, top + height * 0.5f},
-                                            {at.width, height});
+  panel.AddComponent<RectTransform>().Place({0.0f, 0.0f}, {at.x, top}, {at.width, height});
+  // The panel's picture lets a little through; the list is read against a solid backing.
+  Node& backing = panel.CreateChild("Backing");
+  backing.AddComponent<RectTransform>().Stretch(6.0f, 6.0f, 6.0f, 6.0f);
+  backing.AddComponent<Image>().color = backingColour;
   auto& background = panel.AddComponent<Image>();
   background.SetSliced(listSprite, listBorder);
   background.borderScale = 0.5f;
   for (size_t i = 0; i < options.size(); ++i) {
     Node& item = panel.CreateChild("Option " + std::to_string(i));
-    item.AddComponent<RectTransform>().Place({0.5f, 0.0f},
-                                             {0.0f, 8.0f + itemHeight * (static_cast<float>(i) + 0.5f)},
+    item.AddComponent<RectTransform>().Place({0.5f, 0.0f}, {0.0f, 8.0f + itemHeight * static_cast<float>(i)},
                                              {at.width - 16.0f, itemHeight});
     auto& hit = item.AddComponent<Image>();
     hit.color = {1.0f, 1.0f, 1.0f, static_cast<int>(i) == value ? 0.06f : 0.0f};

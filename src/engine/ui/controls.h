@@ -108,6 +108,7 @@ class Dropdown : public Selectable, public PointerClickHandler, public SubmitHan
   float itemHeight = 96.0f;
   std::string listSprite = "Panel";
   float listBorder = 24.0f;
+  glm::vec4 backingColour{0.090f, 0.106f, 0.133f, 1.0f};
   std::string font = "Roboto";
   float fontSize = 34.0f;
   glm::vec4 textColour{0.949f, 0.937f, 0.910f, 1.0f};

@@ -62,11 +62,43 @@ TextLayoutOptions Text::Options(float size, float width) const {
   return options;
 }
 
+bool Text::Cache::operator==(const Cache& other) const {
+  return text == other.text && font == other.font && weight == other.weight && fontSize == other.fontSize &&
+         minSize == other.minSize && lineSpacing == other.lineSpacing && iconScale == other.iconScale &&
+         pixelScale == other.pixelScale && richText == other.richText && wrap == other.wrap &&
+         shrinkToFit == other.shrinkToFit && align == other.align && box == other.box;
+}
+
+const Text::Cache& Text::Laid() const {
+  Cache key;
+  key.text = text;
+  key.font = font;
+  key.weight = weight;
+  key.fontSize = fontSize;
+  key.minSize = minSize;
+  key.lineSpacing = lineSpacing;
+  key.iconScale = iconScale;
+  key.pixelScale = PixelScale();
+  key.richText = richText;
+  key.wrap = wrap;
+  key.shrinkToFit = shrinkToFit;
+  key.align = align;
+  key.box = Rect().Size();
+  if (key == cache) return cache;
+  Font& face = GetFont();
+  key.shownSize = fontSize;
+  if (shrinkToFit && minSize < fontSize) {
+    Prepared full = Prepare(fontSize);
+    key.shownSize = FitTextSize(face, full.runs, Options(fontSize, key.box.x), key.box, minSize);
+  }
+  key.prepared = Prepare(key.shownSize);
+  key.block = LayoutText(face, key.prepared.runs, Options(key.shownSize, key.box.x));
+  cache = std::move(key);
+  return cache;
+}
+
 float Text::ShownSize() const {
-  if (!shrinkToFit || minSize >= fontSize) return fontSize;
-  const glm::vec2 box = Rect().Size();
-  Prepared prepared = Prepare(fontSize);
-  return FitTextSize(GetFont(), prepared.runs, Options(fontSize, box.x), box, minSize);
+  return Laid().shownSize;
 }
 
 glm::vec2 Text::PreferredSize(float width) const {
@@ -77,9 +109,9 @@ glm::vec2 Text::PreferredSize(float width) const {
 TextBlock Text::Layout(glm::vec2& topLeft, float& zoom, Prepared& prepared) const {
   const Engine::Rect box = Rect().DrawRect();
   const glm::vec2 local = Rect().Size();
-  const float size = ShownSize();
-  prepared = Prepare(size);
-  TextBlock block = LayoutText(GetFont(), prepared.runs, Options(size, local.x));
+  const Cache& laid = Laid();
+  prepared = laid.prepared;
+  TextBlock block = laid.block;
   // Laid out in local units; a scaled node draws it in world units.
   zoom = local.x > 0.0f ? box.width / local.x : 1.0f;
   const glm::vec2 shown = block.size * zoom;

@@ -69,6 +69,23 @@ class Text : public Graphic {
   TextLayoutOptions Options(float size, float width) const;
   /// Laid out in the rectangle: the block and where its top-left goes.
   TextBlock Layout(glm::vec2& topLeft, float& zoom, Prepared& prepared) const;
+
+  /// The last layout and what it was made from: most texts change rarely, and shrinking to fit lays the
+  /// text out several times.
+  struct Cache {
+    std::string text, font;
+    FontWeight weight = FontWeight::Regular;
+    float fontSize = 0, minSize = 0, lineSpacing = 0, iconScale = 0, pixelScale = 0;
+    bool richText = false, wrap = false, shrinkToFit = false;
+    TextAlign align = TextAlign::Left;
+    glm::vec2 box{-1.0f};
+    float shownSize = 0;
+    Prepared prepared;
+    TextBlock block;
+    bool operator==(const Cache& other) const;
+  };
+  const Cache& Laid() const;
+  mutable Cache cache;
 };
 
 }  // namespace Engine

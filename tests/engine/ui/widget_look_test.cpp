@@ -57,3 +57,31 @@ INSTANTIATE_TEST_SUITE_P(Screens, WidgetLook,
                          });
 
 }  // namespace
+
+namespace {
+
+TEST(WidgetLookInUse, AnOpenDropdownDrawsOverTheScreenAndAFocusedFieldShowsItsCaret) {
+  GameDriver game({.window = true, .size = {1280, 720}});
+  Gallery::Build(game.Root("Screen"));
+  game.Component<Engine::Button>("Screen/Panel/Play").interactable = false;
+  game.Step();
+  game.Tap("Screen/Panel/Settings/Name");
+  game.Type("Ranger 7");
+  SaveForLooking(game, "widgets_typing");
+  game.Tap("Screen/Panel/Settings/Quality");
+  game.Step();
+  SaveForLooking(game, "widgets_in_use");
+  const Engine::Bitmap frame = game.Frame();
+  // The option list covers the slot below the dropdown with the panel's colour.
+  const Engine::Rect options = game.ScreenRect(game.Get("Screen/Dropdown List/Options"));
+  const glm::u8vec4 list = frame.At(static_cast<int>(options.x + 12), static_cast<int>(options.Centre().y));
+  EXPECT_NEAR(list.r, 0x17, 8);
+  EXPECT_NEAR(list.b, 0x22, 8);
+  // The disabled main button is drawn grey.
+  const Engine::Rect play = game.ScreenRect(game.Get("Screen/Panel/Play"));
+  const glm::u8vec4 grey =
+      frame.At(static_cast<int>(play.x + play.width * 0.1f), static_cast<int>(play.Centre().y));
+  EXPECT_NEAR(grey.r, grey.b, 4);
+}
+
+}  // namespace

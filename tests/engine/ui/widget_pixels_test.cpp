@@ -172,3 +172,31 @@ TEST(GameDriverWithoutWindow, HasNoFrameButLaysOutAndHitTests) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PolylinePixels, ADashedLineLeavesGapsAndASolidOneDoesNot) {
+  GameDriver game({.window = true, .size = {1920, 1080}});
+  game.Graphics()->clearColour = {0, 0, 0, 1};
+  Node& root = game.Root("Root");
+  auto& dashed = Gallery::Box(root, "Dashed", {100, 100}, {800, 40}).AddComponent<Polyline>();
+  dashed.points = {{0, 20}, {800, 20}};
+  dashed.thickness = 8;
+  dashed.dash = 40;
+  dashed.gap = 20;
+  auto& solid = Gallery::Box(root, "Solid", {100, 300}, {800, 40}).AddComponent<Polyline>();
+  solid.points = {{0, 20}, {800, 20}};
+  solid.thickness = 8;
+  const Bitmap frame = game.Frame();
+  int dashedLit = 0, solidLit = 0;
+  for (int x = 100; x < 900; ++x) {
+    dashedLit += frame.At(x, 120).r > 128;
+    solidLit += frame.At(x, 320).r > 128;
+  }
+  EXPECT_NEAR(solidLit, 800, 2);
+  EXPECT_NEAR(dashedLit, 800 * 40 / 60, 20);
+  EXPECT_LT(frame.At(150, 120).r, 20) << "the first gap";
+  EXPECT_LT(frame.At(500, 110).r, 20) << "8 units thick, centred on the points";
+}
+
+}  // namespace
