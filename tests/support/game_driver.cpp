@@ -29,6 +29,7 @@ GameDriver::GameDriver(Options driverOptions) : options(std::move(driverOptions)
   } else {
     UiSystem::Current().SetScreenSize(glm::vec2(options.size));
   }
+  if (options.setup) options.setup(*app);
 }
 
 GameDriver::~GameDriver() {

@@ -37,6 +37,8 @@ class GameDriver {
     double step = 1.0 / 60.0;
     /// Empty folders take the test environment's assets and no data folder.
     Engine::ApplicationOptions app{.logToFile = false};
+    /// Runs once the application (and window) exist: register the game's systems and scenes here.
+    std::function<void(Engine::Application&)> setup;
   };
 
   GameDriver() : GameDriver(Options{}) {}

@@ -74,6 +74,8 @@ void ScrollList::ScrollTo(const RectTransform& child) {
 }
 
 void ScrollList::OnBeginDrag(PointerEventData& data) {
+  // The row the finger went down on no longer looks pressed once the list moves.
+  if (Node* pressed = data.pressed.Get(); pressed && pressed != &GetNode()) SendPointerUp(*pressed, data);
   dragging = true;
   velocity = {0.0f, 0.0f};
   lastDragPosition = ScreenToCanvas(GetNode(), data.position);

@@ -139,7 +139,16 @@ glm::vec2 Text::EndPosition() const {
     if (align == TextAlign::Center) start = (block.size.x - last.width) * 0.5f;
     if (align == TextAlign::Right) start = block.size.x - last.width;
   }
-  return topLeft + glm::vec2(start + last.width, (last.top + last.baseline) * 0.5f) * zoom;
+  // Spaces at the end do not count toward a line's width, but a caret after them moves on.
+  float trailing = 0.0f;
+  const size_t kept = text.find_last_not_of(' ');
+  const size_t spaces = text.size() - (kept == std::string::npos ? 0 : kept + 1);
+  if (spaces > 0 && !text.ends_with('\n')) {
+    const TextLayoutOptions options = Options(ShownSize(), 0.0f);
+    const float space = MeasureText(GetFont(), "a a", options).x - MeasureText(GetFont(), "aa", options).x;
+    trailing = space * static_cast<float>(spaces);
+  }
+  return topLeft + glm::vec2(start + last.width + trailing, (last.top + last.baseline) * 0.5f) * zoom;
 }
 
 void Text::Draw(UiPainter& painter, float alpha) {

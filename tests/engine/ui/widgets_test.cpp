@@ -30,7 +30,12 @@ class WidgetsTest : public ::testing::Test {
 
 TEST_F(WidgetsTest, ADragScrollsTheListAndDoesNotClickTheRowUnderTheFinger) {
   const glm::vec2 row = game.ScreenCentre(game.Get("Screen/Panel/Missions/Content/Row 2"));
-  game.Drag(row, row - glm::vec2(0, 200), 20);
+  auto& pressed = game.Component<Button>("Screen/Panel/Missions/Content/Row 2");
+  game.Down(row);
+  EXPECT_EQ(pressed.State(), SelectionState::Pressed);
+  for (int i = 1; i <= 20; ++i) game.Move(row - glm::vec2(0, 10 * i));
+  EXPECT_EQ(pressed.State(), SelectionState::Normal) << "a row being scrolled does not look pressed";
+  game.Up(row - glm::vec2(0, 200));
   game.Wait(1.0);
   EXPECT_GT(ListOffset(), 200.0f) << "200 pixels are 300 canvas units at 1280x720";
   EXPECT_TRUE(clicked.empty());
@@ -140,8 +145,17 @@ TEST_F(WidgetsTest, TypingFillsAFocusedFieldAndReturnSubmitsIt) {
   EXPECT_EQ(field.GetText(), "Rénoi") << "line breaks are not typed; Backspace takes one character";
   EXPECT_EQ(game.Component<Text>("Screen/Panel/Settings/Name/Text").text, "Rénoi");
   EXPECT_FALSE(placeholder.IsEnabled());
-  EXPECT_TRUE(game.Component<Image>("Screen/Panel/Settings/Name/Text/Caret").IsEnabled() ||
-              game.App().GetTime().RealTime() > 0.0);
+  // The caret blinks at the end of the text, and moves on after a typed space.
+  auto& caret = game.Component<Image>("Screen/Panel/Settings/Name/Text/Caret");
+  ASSERT_TRUE(caret.IsEnabled());
+  const float before = caret.Rect().WorldRect().x;
+  game.Type(" ");
+  EXPECT_GT(caret.Rect().WorldRect().x, before + 4);
+  game.Wait(0.5);
+  EXPECT_FALSE(caret.IsEnabled());
+  game.Wait(0.5);
+  EXPECT_TRUE(caret.IsEnabled());
+  game.Key(Keys::Backspace);
   game.Key(Keys::Return);
   EXPECT_EQ(submitted, "Rénoi");
   EXPECT_FALSE(field.IsFocused());
