@@ -1,6 +1,7 @@
 #include "engine/audio/audio_system.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/audio/openal_private.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
+#include "engine/platform/quiet_standard_error.h"
 
 namespace Engine {
 namespace {
@@ -31,7 +33,10 @@ std::unique_ptr<AudioSystem> AudioSystem::Open(std::string_view deviceName) {
   if (current) throw std::logic_error("the audio system is already open");
   auto device = std::make_unique<Device>();
   const std::string name(deviceName);
-  device->device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
+  {
+    QuietStandardError quiet;
+    device->device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
+  }
   if (device->device) {
     device->context = alcCreateContext(device->device, nullptr);
     if (!device->context || !alcMakeContextCurrent(device->context)) {

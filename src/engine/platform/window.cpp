@@ -1,5 +1,7 @@
 #include "engine/platform/window.h"
 
+#include "engine/platform/quiet_standard_error.h"
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -62,8 +64,12 @@ Window::Window(const WindowOptions& options) : impl(std::make_unique<Impl>()) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-    throw PlatformError("Cannot open a window: no display is available (" + SdlError() + ")");
+  int started;
+  {
+    QuietStandardError quiet;
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  if (started != 0) throw PlatformError("Cannot open a window: no display is available (" + SdlError() + ")");
   impl->videoStarted = true;
 
   const char* driver = SDL_GetCurrentVideoDriver();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -245,16 +246,46 @@ TEST_F(PreferenceStoreTest, TwoUnreadableFilesInOneSecondGetNamesOfTheirOwn) {
 }
 
 TEST_F(PreferenceStoreTest, ASecondCopyOnTheSameFolderIsRefused) {
-  auto first = std::make_unique<PreferenceStore>(folder);
+  // The first copy of the game is another process that holds the folder until it is told to end.
+  int locked[2], finish[2];
+  ASSERT_EQ(::pipe(locked), 0);
+  ASSERT_EQ(::pipe(finish), 0);
+  pid_t first = ::fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    char byte = 0;
+    std::unique_ptr<PreferenceStore> store;
+    try {
+      store = std::make_unique<PreferenceStore>(folder);
+      byte = 1;
+    } catch (...) {
+    }
+    (void)!::write(locked[1], &byte, 1);
+    (void)!::read(finish[0], &byte, 1);
+    ::_exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(locked[0], &byte, 1), 1);
+  ASSERT_EQ(byte, 1);
   try {
     PreferenceStore second(folder);
-    FAIL() << "the second copy opened the folder";
+    ADD_FAILURE() << "the second copy opened the folder";
   } catch (const Engine::DataFolderInUse& e) {
     EXPECT_NE(std::string(e.what()).find("Another copy of Cordon is already running"), std::string::npos);
     EXPECT_NE(std::string(e.what()).find(folder.string()), std::string::npos);
   }
-  first.reset();
-  EXPECT_NO_THROW(PreferenceStore again(folder));
+  ASSERT_EQ(::write(finish[1], &byte, 1), 1);
+  int status = 0;
+  ::waitpid(first, &status, 0);
+  for (int fd : {locked[0], locked[1], finish[0], finish[1]}) ::close(fd);
+
+  EXPECT_NO_THROW(PreferenceStore again(folder)) << "the folder is free once the first copy ended";
+}
+
+TEST_F(PreferenceStoreTest, TheGamesLockAndTheStoreShareOneLockInAProcess) {
+  std::shared_ptr<Engine::DataFolderLock> game = Engine::DataFolderLock::Acquire(folder);
+  PreferenceStore store(folder);
+  EXPECT_EQ(Engine::DataFolderLock::Acquire(folder / "." / "").get(), game.get());
 }
 
 TEST_F(PreferenceStoreTest, ANumberTheFileCannotHoldIsRefused) {
