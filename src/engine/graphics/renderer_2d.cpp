@@ -146,7 +146,7 @@ void Renderer2D::PopClip() {
 std::uint32_t Renderer2D::StartCommand(const Gl::Texture* texture, int layer) {
   if (!begun) throw std::logic_error("Renderer2D: draw call outside Begin/End");
   commands.push_back({layer, static_cast<std::uint32_t>(commands.size()), texture, clipStack.back(),
-                       static_cast<std::uint32_t>(indices.size()), 0});
+                      static_cast<std::uint32_t>(indices.size()), 0});
   return static_cast<std::uint32_t>(vertices.size());
 }
 
@@ -155,7 +155,7 @@ void Renderer2D::PushVertex(glm::vec2 position, glm::vec2 uv, glm::vec4 c, float
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
   };
   vertices.push_back({position.x, position.y, uv.x, uv.y, byte(c.r), byte(c.g), byte(c.b), byte(c.a),
-                       std::clamp(grey, 0.0f, 1.0f)});
+                      std::clamp(grey, 0.0f, 1.0f)});
 }
 
 void Renderer2D::PushTriangle(std::uint32_t base, std::uint32_t a, std::uint32_t b, std::uint32_t c) {

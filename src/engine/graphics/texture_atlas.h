@@ -7,8 +7,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/graphics/gl/texture.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/gl/texture.h"
 
 namespace Engine {
 

@@ -6,9 +6,8 @@ namespace Engine {
 
 void FrameLimiter::SetRate(double framesPerSecond) {
   rate = framesPerSecond > 0.0 ? framesPerSecond : 0.0;
-  period = rate > 0.0
-                ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate))
-                : Clock::duration::zero();
+  period = rate > 0.0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate))
+                      : Clock::duration::zero();
   started = false;
 }
 

@@ -94,7 +94,7 @@ Window::Window(const WindowOptions& options) : impl(std::make_unique<Impl>()) {
   const int width = std::max(1, options.width);
   const int height = std::max(1, options.height);
   impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   width, height, flags);
+                                  width, height, flags);
   if (!impl->window) throw PlatformError("Cannot open a window: " + SdlError());
 
   impl->context = SDL_GL_CreateContext(impl->window);

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/graphics/frame_capture.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/frame_capture.h"
 #include "engine/platform/window.h"
 
 namespace Engine::Testing {

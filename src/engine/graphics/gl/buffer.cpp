@@ -9,8 +9,8 @@ namespace Engine::Gl {
 Buffer::Buffer(BufferKind kind, BufferUsage usage)
     : target(kind == BufferKind::Vertex ? GL_ARRAY_BUFFER : GL_ELEMENT_ARRAY_BUFFER),
       usage(usage == BufferUsage::Static    ? GL_STATIC_DRAW
-             : usage == BufferUsage::Dynamic ? GL_DYNAMIC_DRAW
-                                             : GL_STREAM_DRAW) {
+            : usage == BufferUsage::Dynamic ? GL_DYNAMIC_DRAW
+                                            : GL_STREAM_DRAW) {
   glGenBuffers(1, &buffer);
 }
 
