@@ -98,15 +98,21 @@ void UiPainter::PopClip() {
   --clipDepth;
 }
 
+const std::string& UiPainter::FileOf(const std::string& name) {
+  auto found = files.find(name);
+  if (found == files.end()) found = files.emplace(name, ResolveSpriteFile(name)).first;
+  return found->second;
+}
+
 glm::vec2 UiPainter::OwnSize(const std::string& name) {
   if (const Sprite* added = sprites.Find(name)) return added->Size();
-  return sprites.Get(ResolveSpriteFile(name)).Size();
+  return sprites.Get(FileOf(name)).Size();
 }
 
 const Sprite* UiPainter::FindSprite(const std::string& name, float pixelsPerUnit) {
   if (name.empty()) return nullptr;
   if (const Sprite* added = sprites.Find(name)) return added;
-  const std::string file = ResolveSpriteFile(name);
+  const std::string& file = FileOf(name);
   const Sprite& own = sprites.Get(file);
   if (!IsSvg(file) || own.placeholder) return &own;
   const float factor = QuantiseScale(pixelsPerUnit);

@@ -3,6 +3,7 @@
 /// size they are shown, and the system's fonts. The UI system makes one when there is a window; without one
 /// nothing is drawn, while measuring text (layout, shrink-to-fit) still works through `UiFonts()`.
 
+#include <map>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -52,6 +53,8 @@ class UiPainter {
 
  private:
   void Flush();
+  /// `ResolveSpriteFile`, asked once per name: drawing looks sprites up every frame.
+  const std::string& FileOf(const std::string& name);
 
   Renderer2D& renderer;
   SpriteCache& sprites;
@@ -60,6 +63,7 @@ class UiPainter {
   float scale = 1.0f;
   bool begun = false;
   int clipDepth = 0;
+  std::map<std::string, std::string, std::less<>> files;
 };
 
 }  // namespace Engine
