@@ -12,7 +12,6 @@
 #include "engine/core/log.h"
 #include "engine/graphics/graphics_system.h"
 #include "engine/storage/data_folder.h"
-#include "foundation/init/init_manager.h"
 #include "scenes/scene_registry.h"
 
 namespace App {
@@ -100,7 +99,8 @@ int RunGame(const LaunchOptions& options) {
   }
 
   InstallProjectInit();
-  State::Core::Init::InitManager::Instance()->Init();
+  // The first scene's loader starts the start-up at its first frame.
+  app.GetWorld().LoadScene("InitialLoader", Engine::LoadMode::Single).done.Forget();
   Loop(app, *graphics);
   Engine::Log::Info("Cordon quits");
   return 0;

@@ -11,6 +11,7 @@
 #include "presentation/assets/asset_manager.h"
 #include "presentation/scenes/scene_manager.h"
 #include "presentation/sound/sound_manager.h"
+#include "presentation/windows/popup_parts.h"
 #include "presentation/windows/window_manager.h"
 #include "state/content/content_loading.h"
 

@@ -34,6 +34,8 @@ class PopupLabel : public Engine::Component {
   const std::string& Id() const { return id; }
 
  private:
+  /// Puts the text into the text widget on the same node, when there is one.
+  void Show();
   std::string id;
   std::string text;
 };
@@ -42,7 +44,8 @@ class PopupLabel : public Engine::Component {
 class PopupButton : public Engine::Component {
  public:
   virtual void Init(const std::string& labelId, std::function<void()> action);
-  virtual void SetStyle(ButtonStyleType style) { this->style = style; }
+  /// Shows the style's look (the button sprites named after the style).
+  virtual void SetStyle(ButtonStyleType style);
 
   const std::string& LabelId() const { return labelId; }
   ButtonStyleType Style() const { return style; }
