@@ -17,6 +17,7 @@ from mathutils.bvhtree import BVHTree
 sys.path.insert(0, os.path.dirname(__file__))
 import palette  # noqa: E402
 
+_materials = {}
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 
@@ -28,6 +29,7 @@ BOUNCE_COLOUR = Vector(palette.rgb("sky_horizon")) * 0.25
 
 
 def reset():
+    _materials.clear()
     bpy.ops.wm.read_factory_settings(use_empty=True)
     for c in bpy.data.collections:
         bpy.data.collections.remove(c)
@@ -192,12 +194,9 @@ class Builder:
         return obj
 
 
-_materials = {}
-
-
 def material(kind):
     """'Paint': vertex colour, rough. 'Glow': vertex colour that also emits (lit windows, lamps, fire, eyes)."""
-    if kind in _materials and _materials[kind].name in bpy.data.materials:
+    if kind in _materials:
         return _materials[kind]
     m = bpy.data.materials.new(kind)
     m.use_nodes = True
@@ -229,7 +228,7 @@ def hemisphere_dirs(n, seed):
 
 
 def bake_light(objects, occluders=None, ao_rays=8, ao_dist=4.0, sun=True, seed=7, exposure=1.0,
-               sun_dir=None, ground_z=None):
+               sun_dir=None, ground_z=None, ambient=None, bounce=None):
     """Bakes sun, cool sky and ambient occlusion into each object's 'Col' attribute.
 
     Colours are computed per face corner (flat shading keeps faces crisp while
@@ -288,7 +287,8 @@ def bake_light(objects, occluders=None, ao_rays=8, ao_dist=4.0, sun=True, seed=7
                         if tree is not None and tree.ray_cast(p2, sdir, 300.0)[0] is not None:
                             lit = 0.0
                     sky = 0.55 + 0.45 * n.z
-                    light = SKY_COLOUR * (sky * ao) + BOUNCE_COLOUR * ((1 - n.z) * 0.5 * ao) + \
+                    light = (ambient or SKY_COLOUR) * (sky * ao) + \
+                        (bounce or BOUNCE_COLOUR) * ((1 - n.z) * 0.5 * ao) + \
                         SUN_COLOUR * (lit * (0.55 + 0.45 * ao))
                     cache[key] = light * exposure
                 light = cache[key]
@@ -429,3 +429,127 @@ def render(path, camera_loc, target, lens=24.0, size=(1280, 720), transparent=Fa
     bpy.ops.render.render(write_still=True)
     bpy.data.objects.remove(cam)
     return path
+
+
+# --- rigs and clips ------------------------------------------------------------------------------
+
+def armature(name, bones, collection=None):
+    """bones: list of (name, head, tail, parent). Returns the armature object (in rest pose)."""
+    data = bpy.data.armatures.new(name)
+    obj = bpy.data.objects.new(name, data)
+    (collection or bpy.context.scene.collection).objects.link(obj)
+    bpy.context.view_layer.objects.active = obj
+    obj.select_set(True)
+    bpy.ops.object.mode_set(mode='EDIT')
+    for bname, head, tail, parent in bones:
+        eb = data.edit_bones.new(bname)
+        eb.head, eb.tail = Vector(head), Vector(tail)
+        eb.roll = 0.0
+        if parent:
+            eb.parent = data.edit_bones[parent]
+    bpy.ops.object.mode_set(mode='OBJECT')
+    for pb in obj.pose.bones:
+        pb.rotation_mode = 'QUATERNION'
+    return obj
+
+
+def skin(builder, face_bones, name, rig):
+    """Makes the builder's mesh and binds every face rigidly to its bone (face_bones[i])."""
+    obj = builder.to_object(name)
+    groups = {}
+    for bname in set(face_bones):
+        groups[bname] = obj.vertex_groups.new(name=bname)
+    for poly, bname in zip(obj.data.polygons, face_bones):
+        groups[bname].add(list(poly.vertices), 1.0, 'REPLACE')
+    obj.parent = rig
+    mod = obj.modifiers.new("Armature", 'ARMATURE')
+    mod.object = rig
+    return obj
+
+
+class SkinBuilder(Builder):
+    """A Builder that remembers which bone each new face follows."""
+
+    def __init__(self):
+        super().__init__()
+        self.face_bones = []
+        self.bone = None
+
+    def poly(self, pts, colour, glow=False, nobake=False):
+        super().poly(pts, colour, glow, nobake)
+        self.face_bones.append(self.bone)
+
+
+def pose_quat(rig, bone, euler_arm):
+    """Local pose rotation of a bone for a rotation given in armature axes (radians XYZ)."""
+    from mathutils import Euler
+    r = rig.data.bones[bone].matrix_local.to_3x3()
+    q = Euler(euler_arm, 'XYZ').to_matrix()
+    return (r.inverted() @ q @ r).to_quaternion()
+
+
+def pose_loc(rig, bone, loc_arm):
+    r = rig.data.bones[bone].matrix_local.to_3x3()
+    return r.inverted() @ Vector(loc_arm)
+
+
+def clip(rig, name, keys, fps=30, cyclic=False, extra=None):
+    """keys: list of (time s, {bone: (rx, ry, rz) | ("loc", (x, y, z)) ...}). Pushes one NLA track per clip.
+
+    Every bone named anywhere in the clip gets a key at every time, so the blend is fully defined;
+    bones never named stay in rest pose. extra(action, frame_of) may key other objects' data."""
+    ad = rig.animation_data or rig.animation_data_create()
+    act = bpy.data.actions.new(name)
+    ad.action = act
+    named = set()
+    for _, pose in keys:
+        named.update(k for k in pose.keys() if not k.startswith("@"))
+    all_bones = [pb.name for pb in rig.pose.bones]
+    last = {}
+    for t, pose in keys:
+        f = 1 + round(t * fps)
+        for bname in all_bones:
+            pb = rig.pose.bones[bname]
+            rot = pose.get(bname, last.get(bname, (0, 0, 0)))
+            last[bname] = rot
+            pb.rotation_quaternion = pose_quat(rig, bname, rot)
+            pb.keyframe_insert("rotation_quaternion", frame=f)
+            lk = "@" + bname
+            loc = pose.get(lk, last.get(lk, (0, 0, 0)))
+            last[lk] = loc
+            pb.location = pose_loc(rig, bname, loc)
+            pb.keyframe_insert("location", frame=f)
+    if extra:
+        extra(act, lambda t: 1 + round(t * fps))
+    for fc in act.fcurves:
+        for kp in fc.keyframe_points:
+            kp.interpolation = 'BEZIER'
+        if cyclic:
+            fc.modifiers.new('CYCLES')
+    track = ad.nla_tracks.new()
+    track.name = name
+    start = int(act.frame_range[0])
+    strip = track.strips.new(name, start, act)
+    strip.name = name
+    ad.action = None
+    for pb in rig.pose.bones:
+        pb.rotation_quaternion = (1, 0, 0, 0)
+        pb.location = (0, 0, 0)
+    return act
+
+
+def pose_at(rig, action, frame):
+    """Applies one frame of a clip to the rig for a preview render."""
+    ad = rig.animation_data or rig.animation_data_create()
+    for t in ad.nla_tracks:
+        t.mute = True
+    ad.action = action
+    bpy.context.scene.frame_set(int(frame))
+
+
+def clear_pose(rig):
+    ad = rig.animation_data
+    if ad:
+        ad.action = None
+        for t in ad.nla_tracks:
+            t.mute = False
