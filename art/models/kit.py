@@ -371,7 +371,7 @@ def preview_materials(fog_start=25.0, fog_end=80.0, unlit=True):
             src = g.outputs["Color"]
         nt.links.new(src, mix.inputs["Color1"])
         em = nt.nodes.new("ShaderNodeEmission")
-        em.inputs["Strength"].default_value = 1.6 if kind == "Glow" else 1.0
+        em.inputs["Strength"].default_value = 1.15 if kind == "Glow" else 1.0
         nt.links.new(mix.outputs["Color"], em.inputs["Color"])
         nt.links.new(em.outputs["Emission"], out.inputs["Surface"])
 
