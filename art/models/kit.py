@@ -337,7 +337,29 @@ def export_glb(path, objects=None, animations=False):
         kwargs.update(export_nla_strips=True, export_force_sampling=True, export_frame_range=False,
                       export_def_bones=False)
     bpy.ops.export_scene.gltf(**kwargs)
+    if animations:
+        keep_clips(path, {t.name for o in bpy.context.selected_objects if o.animation_data
+                          for t in o.animation_data.nla_tracks})
     print("exported", path, os.path.getsize(path))
+
+
+def keep_clips(path, names):
+    """Drops the still 'animations' the exporter makes for objects without clips (sockets, hit boxes)."""
+    import json
+    import struct
+    with open(path, "rb") as f:
+        data = f.read()
+    jlen = struct.unpack("<I", data[12:16])[0]
+    doc = json.loads(data[20:20 + jlen])
+    doc["animations"] = [a for a in doc.get("animations", []) if a.get("name") in names]
+    if not doc["animations"]:
+        del doc["animations"]
+    js = json.dumps(doc, separators=(",", ":")).encode()
+    js += b" " * ((4 - len(js) % 4) % 4)
+    rest = data[20 + jlen:]
+    total = 12 + 8 + len(js) + len(rest)
+    with open(path, "wb") as f:
+        f.write(data[:8] + struct.pack("<I", total) + struct.pack("<I", len(js)) + b"JSON" + js + rest)
 
 
 # --- previews -----------------------------------------------------------------------------------

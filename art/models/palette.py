@@ -33,7 +33,8 @@ COLOURS = {
     "skin": "8fa67a", "skin_dark": "6c8159", "skin_pale": "a7b894", "blood": "5e1f1c",
     "eye": "ffe36b", "cloth_blue": "3e4c63", "cloth_brown": "6a5240", "cloth_grey": "5d5f63",
     "cloth_red": "7a3330", "cloth_green": "4d5a3c", "cloth_white": "a9a498", "jeans": "3b4a66",
-    "shoe": "2b2622", "hair": "2e2924", "spit": "a8e04a", "rock": "6f6a62",
+    "shoe": "2b2622", "hair": "2e2924", "skin_human": "c49474", "skin_human_dark": "9a6e54",
+    "hair_grey": "77726a", "beret": "3f4a2e", "uniform": "5a6142", "uniform_dark": "454b33", "spit": "a8e04a", "rock": "6f6a62",
     # weapons and hands
     "gun_black": "26282c", "gun_grey": "4a4e55", "gun_steel": "8d939b", "gun_wood": "6e4529",
     "gun_tan": "a08a62", "gun_olive": "55603f", "glove": "2d2f2a", "glove_tan": "6b5a44",

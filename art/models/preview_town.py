@@ -10,10 +10,9 @@ import kit  # noqa: E402
 OUT = sys.argv[sys.argv.index("--") + 1] if "--" in sys.argv else "/tmp/art3d_previews"
 WHICH = sys.argv[sys.argv.index("--") + 2:] if "--" in sys.argv else []
 
-bpy.ops.wm.open_mainfile(filepath="/tmp/town.blend")
-kit._materials.clear()
-for m in bpy.data.materials:
-    kit._materials[m.name] = m
+import town  # noqa: E402
+
+town.main(export=False)
 kit.preview_materials()
 kit.world_sky()
 for o in bpy.data.objects:

@@ -117,16 +117,20 @@ def ground():
         x0, x1, y0, y1 = lines[i], lines[i + 1], lines[j], lines[j + 1]
         cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
         h = height[(i, j)]
+        # patches of wear: a fixed hash of the tile, so that no chessboard shows
+        wear = ((i * 73856093) ^ (j * 19349663)) % 100
         if k == "road":
-            colour = "asphalt" if (i * 7 + j * 3) % 5 else "asphalt_dark"
+            colour = "asphalt_dark" if wear < 12 else "asphalt"
         elif k == "walk":
-            colour = "pavement" if (i + j) % 2 else "pavement_dark"
+            colour = "pavement_dark" if wear < 30 else "pavement"
         elif k == "verge":
             colour = "dirt"
         else:
             colour = LOT_GROUND[k[4:]]
-            if k == "lot:houses" and (i * 3 + j) % 4 == 0:
+            if k == "lot:houses" and wear < 30:
                 colour = "grass"
+            elif k == "lot:checkpoint" and wear < 15:
+                colour = "dirt"
         b = B(cx, cy)
         b.poly([(x0, y0, h), (x1, y0, h), (x1, y1, h), (x0, y1, h)], colour)
         # steps between tiles of different height: the kerb face, with a stone on top
@@ -257,7 +261,7 @@ def door(b, p0, u, n, s, w=1.1, h=2.2, colour="door", z=KERB):
 
 
 def building(x0, y0, x1, y1, floors, wall, front, style="block", roof=None, lit_chance=0.12, sign=None,
-             boarded=0.12, shop=False, gable=False, roof_colour="roof_tar"):
+             boarded=0.12, shop=False, gable=False, roof_colour="roof_grey"):
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
     b = B(cx, cy)
     H = KERB + floors * FLOOR
@@ -497,7 +501,9 @@ def fill_checkpoint(a0, a1, b0, b1, main):
         props.sandbag_wall(b, (a0 + 13.5, b0 + 19.5, KERB), (a0 + 20, b0 + 19.5, KERB))
         solid("col_sandbags_%d" % len(colliders), (a0 + 4, b0 + 19, 0), (a0 + 10.5, b0 + 20, KERB + 1.0))
         solid("col_sandbags_%d" % len(colliders), (a0 + 13.5, b0 + 19, 0), (a0 + 20, b0 + 20, KERB + 1.0))
-        props.flood_light(b, (a0 + 21, b0 + 20, KERB), math.pi * 0.75)
+        props.flood_light(b, (a0 + 2.5, b0 + 21, KERB), math.pi * 0.25)
+        props.burning_barrel(b, (a0 + 12, b0 + 22.5, KERB))
+        footprints.append((a0 + 11.5, b0 + 22, a0 + 12.5, b0 + 23))
         props.watch_tower(b, (a1 - 6, b1 - 6, KERB))
         solid("col_watchtower", (a1 - 8, b1 - 8, 0), (a1 - 4, b1 - 4, 9))
     else:
@@ -792,7 +798,8 @@ def collision_objects():
     return out
 
 
-def main():
+def main(export=True, bake=True):
+    """Builds the town into the open scene; writes town.glb unless export is False."""
     kit.reset()
     far = layout()
     objs = []
@@ -805,16 +812,18 @@ def main():
         print("chunk", i, j, b.triangles())
     far_obj = far.to_object("horizon")
     print("town triangles", total)
-    kit.bake_light(objs, occluders=objs, ao_rays=6, ao_dist=3.5)
-    kit.bake_light([far_obj], occluders=[far_obj], ao_rays=0, sun=False, exposure=0.6)
+    if bake:
+        kit.bake_light(objs, occluders=objs, ao_rays=6, ao_dist=3.5)
+        kit.bake_light([far_obj], occluders=[far_obj], ao_rays=0, sun=False, exposure=0.6)
     cols = collision_objects()
     mks = markers()
     root = kit.empty("Level1", (0, 0, 0), {"level": "Level1"})
     for o in objs + [far_obj] + cols + mks:
         o.parent = root
-    out = os.path.join(kit.ASSETS, "models", "level", "town.glb")
-    kit.export_glb(out, [root] + objs + [far_obj] + cols + mks)
-    bpy.ops.wm.save_as_mainfile(filepath="/tmp/town.blend")
+    if export:
+        out = os.path.join(kit.ASSETS, "models", "level", "town.glb")
+        kit.export_glb(out, [root] + objs + [far_obj] + cols + mks)
+    return root
 
 
 if __name__ == "__main__":
