@@ -339,3 +339,28 @@ def camo_net(b, pos, yaw, size=(6.0, 5.0), h=2.6):
     pts = [(-w / 2, -d / 2, h), (w / 2, -d / 2, h), (w / 2, d / 2, h), (-w / 2, d / 2, h)]
     _poly(b, pos, yaw, pts, "tarp_green")
     _poly(b, pos, yaw, pts[::-1], "military")
+
+
+def market_stall(b, pos, yaw, awning="awning_red"):
+    """An abandoned stall: table with crates, four posts and a striped awning."""
+    _box(b, pos, yaw, (0, 0, 0.85), (2.4, 1.0, 0.08), "wood")
+    _box(b, pos, yaw, (0, 0.45, 0.45), (2.4, 0.06, 0.8), "wood_dark")
+    for sx in (-1.15, 1.15):
+        for sy in (-0.45, 0.45):
+            _box(b, pos, yaw, (sx, sy, 1.2), (0.07, 0.07, 2.4), "metal_dark")
+    for k in range(4):
+        c = awning if k % 2 == 0 else "barrier_white"
+        _box(b, pos, yaw, (-0.9 + k * 0.6, -0.05, 2.35), (0.6, 1.4, 0.05), c)
+    _box(b, pos, yaw, (-0.6, 0, 1.04), (0.5, 0.4, 0.3), "crate")
+    _box(b, pos, yaw, (0.5, 0.1, 1.0), (0.4, 0.35, 0.22), "container_green")
+
+
+def statue(b, pos):
+    x, y, z = pos
+    b.cbox((x, y, z + 0.6), (2.2, 2.2, 1.2), "concrete", top="trim")
+    b.cbox((x, y, z + 1.6), (1.2, 1.2, 0.8), "concrete_dark")
+    b.cylinder((x - 0.15, y, z + 2.0), 0.14, 1.0, "corrugated", n=6)
+    b.cylinder((x + 0.15, y, z + 2.0), 0.14, 1.0, "corrugated", n=6)
+    b.cbox((x, y, z + 3.4), (0.7, 0.35, 0.9), "corrugated")
+    b.sphere((x, y, z + 4.1), 0.22, "corrugated", rings=3, segs=6)
+    b.cylinder((x + 0.35, y, z + 3.8), 0.08, 0.9, "corrugated", n=5, axis=(0.5, 0, 1))

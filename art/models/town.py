@@ -484,6 +484,18 @@ def fill_square(a0, a1, b0, b1):
         solid("col_planter_%d" % len(colliders), (cx + dx - 2, cy + dy - 2, 0), (cx + dx + 2, cy + dy + 2,
                                                                                      KERB + 0.6))
         props.bench(b, (cx + dx * 0.55, cy + dy, KERB), 0 if dx < 0 else math.pi)
+    # market stalls along the north side, a statue, abandoned supplies
+    for k, dx in enumerate((-14.0, -8.0, 8.0, 14.0)):
+        props.market_stall(b, (cx + dx, b1 - 4.0, KERB), 0.0, ["awning_red", "awning_green", "awning_blue"][k % 3])
+        solid("col_stall_%d" % len(colliders), (cx + dx - 1.3, b1 - 4.6, 0), (cx + dx + 1.3, b1 - 3.4, 2.4))
+    props.statue(b, (cx + 12, cy + 12, KERB))
+    solid("col_statue", (cx + 10.9, cy + 10.9, 0), (cx + 13.1, cy + 13.1, 4.5))
+    props.crates(b, (cx - 6, cy - 12, KERB), rng)
+    props.barrel_stack(b, (cx + 5, cy - 13, KERB))
+    solid("col_supplies_%d" % len(colliders), (cx - 6.5, cy - 12.6, 0), (cx - 4.3, cy - 10.4, 2.0))
+    solid("col_supplies_%d" % len(colliders), (cx + 4.5, cy - 13.5, 0), (cx + 6, cy - 12, 1.0))
+    props.car(b, (cx - 4, cy + 16, KERB), 0.4, "car_white", wrecked=True)
+    solid("col_car_%d" % len(colliders), (cx - 6.4, cy + 14.6, 0), (cx - 1.6, cy + 17.4, 1.6), "Metal")
     # a statue plinth and sandbag ring around an abandoned aid tent
     props.tent(b, (cx - 12, cy + 1, KERB), 0.0)
     solid("col_tent_%d" % len(colliders), (cx - 15, cy - 1.5, 0), (cx - 9, cy + 3.5, 2.8))
@@ -530,6 +542,20 @@ def fill_checkpoint(a0, a1, b0, b1, main):
         gx = a0 + 3 + k * 9
         b.poly([(gx, b0 + 1, KERB + 0.01), (gx + 4, b0 + 1, KERB + 0.01), (gx + 4, b1 - 1, KERB + 0.01),
                 (gx, b1 - 1, KERB + 0.01)], "dirt" if k % 2 else "gravel")
+    # a barrier line with gaps between the camp and the town, lit by floodlights
+    for k in range(int((a1 - a0 - 4) // 2.6)):
+        x = a0 + 3.3 + k * 2.6
+        if k % 6 in (2, 3):
+            continue
+        props.jersey_barrier(b, (x, b1 - 9, KERB), 0.0)
+        solid("col_barrier_%d" % len(colliders), (x - 1.25, b1 - 9.3, 0), (x + 1.25, b1 - 8.7, KERB + 0.8))
+    for x in (a0 + 10, a1 - 10):
+        props.flood_light(b, (x, b1 - 10, KERB), math.pi, tall=5.0)
+        footprints.append((x - 0.5, b1 - 10.5, x + 0.5, b1 - 9.5))
+    props.crates(b, (cx - 3, b1 - 12, KERB), rng)
+    props.barrel_stack(b, (cx + 6, b1 - 11.5, KERB))
+    solid("col_supplies_%d" % len(colliders), (cx - 3.5, b1 - 12.6, 0), (cx - 1.3, b1 - 10.4, 2.0))
+    solid("col_supplies_%d" % len(colliders), (cx + 5.5, b1 - 12, 0), (cx + 7, b1 - 10.5, 1.0))
     # sandbag walls facing the town, barriers, crates, barrel fire
     props.sandbag_wall(b, (a0 + 2, b1 - 1, KERB), (a0 + 16, b1 - 1, KERB))
     solid("col_sandbags_%d" % len(colliders), (a0 + 2, b1 - 1.5, 0), (a0 + 16, b1 - 0.5, KERB + 1.0))
@@ -801,6 +827,10 @@ def collision_objects():
 def main(export=True, bake=True):
     """Builds the town into the open scene; writes town.glb unless export is False."""
     kit.reset()
+    chunks.clear()
+    colliders.clear()
+    footprints.clear()
+    rng.seed(1207)
     far = layout()
     objs = []
     total = 0

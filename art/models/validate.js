@@ -25,6 +25,34 @@ function walk(dir) {
     console.log(`${ok ? "ok  " : "FAIL"} ${path.relative(root, file)}: ${i.numErrors} errors, ${i.numWarnings} warnings`);
     for (const m of i.messages.filter((m) => m.severity === 0)) console.log(`     ${m.code} ${m.pointer || ""} ${m.message}`);
   }
+  // every id the game asks for has its model, and the town has every marker the missions use
+  const need = [
+    ...["zombie_1", "zombie_2", "zombie_3", "zombie_4", "zombie_5", "zombie_7", "nest_1", "spit", "rock"].map(
+      (id) => `enemies/${id}.glb`),
+    ...[1, 2, 3, 4, 5, 6].map((n) => `weapons/weapon_${n}.glb`),
+    "weapons/knife.glb", "weapons/grenade.glb", "weapons/casing.glb", "level/town.glb",
+    ...["package", "drop_zone", "nest", "bomb", "kit", "computer", "computer_ring"].map((e) => `elements/${e}.glb`),
+  ];
+  for (const rel of need) {
+    const ok = fs.existsSync(path.join(root, rel));
+    ok ? passed++ : failed++;
+    if (!ok) console.log(`FAIL missing model ${rel}`);
+  }
+  const glb = fs.readFileSync(path.join(root, "level/town.glb"));
+  const doc = JSON.parse(glb.subarray(20, 20 + glb.readUInt32LE(12)).toString());
+  const markers = new Set(doc.nodes.filter((n) => n.extras && n.extras.marker).map((n) => `${n.extras.marker}:${n.extras.id}`));
+  const kinds = { PlayerSpawnPoint: 4, SpawnerRuntime: 8, SpawnerStart: 8, Package: 4, DeployPackagePlace: 4, Nest: 4,
+    BombKit: 4, Bomb: 4, Computer: 4, ExterminatePlace: 4 };
+  const wanted = ["SpawnPlane:0"];
+  for (const [k, n] of Object.entries(kinds)) for (let i = 1; i <= n; i++) wanted.push(`${k}:${i}`);
+  for (const m of wanted) {
+    const ok = markers.has(m);
+    ok ? passed++ : failed++;
+    if (!ok) console.log(`FAIL town.glb has no marker ${m}`);
+  }
+  const ground = doc.nodes.filter((n) => n.name.startsWith("col_") && n.extras && n.extras.layer === "Ground");
+  ground.length ? passed++ : failed++;
+  if (!ground.length) console.log("FAIL town.glb has no Ground collision");
   console.log(`${passed} passed, ${failed} failed`);
   process.exit(failed ? 1 : 0);
 })();

@@ -251,6 +251,20 @@ def arms_mesh(b, rig):
         b.oriented_box(tm, (0.016, 0.05, 0.016), "glove")
 
 
+ARM = 0.33   # upper arm and forearm length, the same for every weapon so that any hand pose is reachable
+
+
+def elbow_between(shoulder, wrist, bend):
+    """Elbow of a two-bone arm of fixed lengths from shoulder to wrist, bent toward bend."""
+    d = wrist - shoulder
+    dist = d.length
+    u = d.normalized()
+    half = min(dist / 2, ARM * 0.999)
+    h = math.sqrt(ARM * ARM - half * half)
+    perp = (bend - u * bend.dot(u)).normalized()
+    return shoulder + u * half + perp * h
+
+
 def build(wid):
     kit.reset()
     name, fn = WEAPONS[wid]
@@ -285,7 +299,7 @@ def build(wid):
         if bn.startswith("UpperArm_"):
             s = bn[-1]
             sh = SHOULDER_R if s == "R" else SHOULDER_L
-            elbow = sh.lerp(wrist[s], 0.5) + Vector((0.08 if s == "R" else -0.08, -0.02, -0.1))
+            elbow = elbow_between(sh, wrist[s], Vector((0.6 if s == "R" else -0.6, -0.2, -1.0)))
             done.append((bn, tuple(sh), tuple(elbow), p))
             done.append(("LowerArm_" + s, tuple(elbow), tuple(wrist[s]), bn))
         elif bn.startswith("LowerArm_"):
@@ -437,14 +451,20 @@ def clips(rig, wid, info):
     turn = {"Weapon": (0.15, 0.9, 0.8), "@Weapon": (-0.1, 0.02, 0.05)}
     mk("Inspect", [(0.0, rest), (0.6, turn), (1.4, dict(turn, Weapon=(0.0, 1.1, 0.5))),
                    (2.0, {"Weapon": (0.2, -0.7, 0.3), "@Weapon": (-0.05, 0.0, 0.03)}), (2.8, rest)])
-    low = {"@Weapon": (0.06, -0.05, -0.14), "Weapon": (-0.45, -0.3, -0.3)}
-    mk("Knife Attack", [(0.0, rest), (0.12, dict(low, **{"@Hand_L": (-0.15, -0.1, 0.05)})),
-                        (0.3, dict(low, **{"@Hand_L": (-0.05, 0.3, 0.14), "Hand_L": (0, 0, -0.6)})),
-                        (0.5, dict(low, **{"@Hand_L": (-0.15, -0.05, 0.0)})), (0.75, rest)],
+    # knife and grenade: the left hand leaves the gun; offsets aim the hand at points in the view
+    low = {"@Weapon": (0.04, -0.03, -0.06), "Weapon": (-0.2, -0.15, 0.1)}
+    hand = GRIP + Vector(info["fore"]) + Vector((-0.05, -0.06, -0.05)) + Vector(low["@Weapon"])
+
+    def reach(x, y, z):
+        return tuple(Vector((x, y, z)) - hand)
+
+    mk("Knife Attack", [(0.0, rest), (0.12, dict(low, **{"@Hand_L": reach(-0.16, 0.3, -0.22)})),
+                        (0.3, dict(low, **{"@Hand_L": reach(-0.04, 0.62, -0.08), "Hand_L": (0.3, 0, -0.3)})),
+                        (0.5, dict(low, **{"@Hand_L": reach(-0.14, 0.32, -0.2)})), (0.75, rest)],
        show=("Knife", 0.05, 0.6))
-    mk("Grenade Throw", [(0.0, rest), (0.2, dict(low, **{"@Hand_L": (-0.15, -0.12, -0.08)})),
-                         (0.55, dict(low, **{"@Hand_L": (-0.12, -0.16, 0.12)})),
-                         (0.75, dict(low, **{"@Hand_L": (-0.02, 0.35, 0.25)})), (1.1, rest)],
+    mk("Grenade Throw", [(0.0, rest), (0.2, dict(low, **{"@Hand_L": reach(-0.14, 0.3, -0.26)})),
+                         (0.55, dict(low, **{"@Hand_L": reach(-0.24, 0.4, -0.1)})),
+                         (0.75, dict(low, **{"@Hand_L": reach(-0.04, 0.7, 0.06)})), (1.1, rest)],
        show=("Grenade", 0.1, 0.75))
     return acts
 
@@ -497,12 +517,16 @@ def preview(wid, out_dir):
     scene.render.resolution_x, scene.render.resolution_y = 640, 360
     scene.view_settings.view_transform = 'Standard'
     shots = [("Idle", 0.0), ("Aim", 0.0), ("Run", 0.0), ("Fire", 0.04), ("Reload", 0.8), ("Inspect", 0.6),
-             ("Knife Attack", 0.3), ("Grenade Throw", 0.55), ("Holster", 0.4), ("Bolt Action", 0.2)]
+             ("Knife Attack", 0.3), ("Grenade Throw", 0.75), ("Holster", 0.2), ("Bolt Action", 0.2)]
     if wid == 3:
         shots[4] = ("Reload Insert", 0.25)
+    if "--shots" in sys.argv:
+        wanted = sys.argv[sys.argv.index("--shots") + 1].split(",")
+        shots = [(n.split("@")[0], float(n.split("@")[1])) for n in wanted]
+    shots = [(n, t) for n, t in shots if n in acts]
     for name, t in shots:
         kit.pose_at(rig, acts[name], 1 + round(t * 30))
-        scene.render.filepath = os.path.join(out_dir, "w%d_%s.png" % (wid, name.replace(" ", "")))
+        scene.render.filepath = os.path.join(out_dir, "w%d_%s_%d.png" % (wid, name.replace(" ", ""), round(t * 100)))
         bpy.ops.render.render(write_still=True)
     kit.clear_pose(rig)
 
@@ -510,7 +534,7 @@ def preview(wid, out_dir):
 if __name__ == "__main__":
     argv = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
     out = argv[0] if argv else None
-    ids = [int(a) for a in argv[1:]] or list(WEAPONS)
+    ids = [int(a) for a in argv[1:] if a.isdigit()] or list(WEAPONS)
     for wid in ids:
         if out:
             preview(wid, out)

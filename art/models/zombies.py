@@ -8,6 +8,7 @@ in Blender (+Z in glTF). Each hittable bone carries an empty "Hitbox_<Bone>" who
 import math
 import os
 import random
+import zlib
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -58,7 +59,7 @@ def bone_point(name, t):
     raise KeyError(name)
 
 
-def limb(b, bone, r0, r1, colour, n=8, t0=-0.05, t1=1.05):
+def limb(b, bone, r0, r1, colour, n=10, t0=-0.05, t1=1.05):
     p0, p1 = bone_point(bone, t0), bone_point(bone, t1)
     b.bone = bone
     b.cylinder(p0, r0, (p1 - p0).length, colour, n=n, radius_top=r1, axis=p1 - p0, bottom=True)
@@ -80,7 +81,7 @@ def frustum(b, z0, z1, w0, d0, w1, d1, colour, y0=0.0, y1=0.0, bottom=False):
 
 def body(kind):
     k = KINDS[kind]
-    rnd = random.Random(hash(kind) & 0xffff)
+    rnd = random.Random(zlib.crc32(kind.encode()))
     w = k["w"]
     arms = k.get("arms", 1.0)
     b = kit.SkinBuilder()
@@ -125,7 +126,7 @@ def body(kind):
     b.bone = "Head"
     hs = k.get("head", 1.0)
     hz = 1.5
-    b.cylinder((0, -0.02, hz), 0.095 * hs, 0.2 * hs, skin, n=7, radius_top=0.085 * hs, bottom=True)
+    b.cylinder((0, -0.02, hz), 0.095 * hs, 0.2 * hs, skin, n=10, radius_top=0.085 * hs, bottom=True)
     b.cylinder((0, -0.02, hz + 0.2 * hs), 0.085 * hs, 0.05 * hs, k["hair"] or skin, n=7, radius_top=0.05 * hs)
     # brow ridge and the lit eyes
     b.cbox((0, -0.105 * hs, hz + 0.135 * hs), (0.15 * hs, 0.03, 0.03), k.get("hair") or "skin_dark")
