@@ -360,8 +360,37 @@ def build(wid):
     acts = clips(rig, wid, info)
     root = kit.empty("weapon_%d" % wid, (0, 0, 0), {"weapon": wid, "model": name,
                                                     "cycledReload": wid == 3, "boltAction": wid == 5})
+    root["events"] = events(wid, acts)
     rig.parent = root
     return root, rig, mesh, sockets, acts, info
+
+
+def events(wid, acts):
+    """Moments inside the clips where the game acts (the arms animator's events), in seconds."""
+    end = {n: round((a.frame_range[1] - 1) / 30.0, 3) for n, a in acts.items()}
+    ev = {
+        "Fire": [["EjectCasing", 0.04]] if wid not in (3, 5) else [],
+        "Holster": [["AnimationEndedHolster", end["Holster"]]],
+        "Inspect": [["AnimationEndedInspect", end["Inspect"]]],
+        "Knife Attack": [["SetActiveKnife", 0.05, 1], ["SetActiveKnife", 0.6, 0],
+                         ["AnimationEndedMelee", end["Knife Attack"]]],
+        "Grenade Throw": [["Grenade", 0.75], ["AnimationEndedGrenadeThrow", end["Grenade Throw"]]],
+        "Bolt Action": [["EjectCasing", 0.15 if wid == 3 else 0.35], ["AnimationEndedBolt", end["Bolt Action"]]],
+    }
+    if wid == 3:
+        ev["Reload Insert"] = [["FillAmmunition", 0.45, 1]]
+        ev["Reload Close"] = [["AnimationEndedReload", end["Reload Close"]]]
+        ev["Reload"] = [["FillAmmunition", 0.85, 1], ["AnimationEndedReload", end["Reload"]]]
+        ev["Reload Empty"] = [["FillAmmunition", 0.85, 1], ["SetSlideBack", 1.55, 0],
+                              ["AnimationEndedReload", end["Reload Empty"]]]
+    else:
+        ev["Reload"] = [["SetActiveMagazine", 0.8, 0], ["SetActiveMagazine", 1.2, 1], ["FillAmmunition", 1.5, 0],
+                        ["AnimationEndedReload", end["Reload"]]]
+        ev["Reload Empty"] = [["SetActiveMagazine", 0.8, 0], ["SetActiveMagazine", 1.2, 1],
+                              ["FillAmmunition", 1.5, 0], ["SetSlideBack", 2.2, 0],
+                              ["AnimationEndedReload", end["Reload Empty"]]]
+    return {k: [{"event": e[0], "time": e[1], **({"value": e[2]} if len(e) > 2 else {})} for e in v]
+            for k, v in ev.items()}
 
 
 # --- clips -----------------------------------------------------------------------------------------
