@@ -59,7 +59,7 @@ def bone_point(name, t):
     raise KeyError(name)
 
 
-def limb(b, bone, r0, r1, colour, n=10, t0=-0.05, t1=1.05):
+def limb(b, bone, r0, r1, colour, n=12, t0=-0.05, t1=1.05):
     p0, p1 = bone_point(bone, t0), bone_point(bone, t1)
     b.bone = bone
     b.cylinder(p0, r0, (p1 - p0).length, colour, n=n, radius_top=r1, axis=p1 - p0, bottom=True)
@@ -135,6 +135,15 @@ def body(kind):
         b.poly([(x - 0.022, -0.112 * hs, hz + 0.1 * hs), (x + 0.022, -0.112 * hs, hz + 0.1 * hs),
                 (x + 0.018, -0.112 * hs, hz + 0.122 * hs), (x - 0.018, -0.112 * hs, hz + 0.122 * hs)],
                "sign_red" if kind == "zombie_5" else "eye", glow=True)
+    # ears, nose and tufts of hair
+    for sx in (-1, 1):
+        b.cbox((sx * 0.098 * hs, -0.01, hz + 0.11 * hs), (0.02, 0.04, 0.05), skin)
+    b.cbox((0, -0.115 * hs, hz + 0.085 * hs), (0.025, 0.03, 0.04), "skin_dark")
+    if k["hair"]:
+        for i in range(7):
+            a = 2 * math.pi * i / 7 + 0.3
+            b.cylinder((0.06 * math.cos(a) * hs, -0.02 + 0.06 * math.sin(a) * hs, hz + 0.22 * hs), 0.025, 0.07,
+                       k["hair"], n=3, radius_top=0.0, axis=(math.cos(a), math.sin(a), 1.2), cap=False)
     # slack jaw
     b.cbox((0, -0.06 * hs, hz + 0.02 * hs), (0.12 * hs, 0.1 * hs, 0.05 * hs), "skin_dark", bottom=True)
     b.poly([(-0.045 * hs, -0.111 * hs, hz + 0.05 * hs), (0.045 * hs, -0.111 * hs, hz + 0.05 * hs),
@@ -146,7 +155,23 @@ def body(kind):
     for side in ("L", "R"):
         sgn = 1 if side == "L" else -1
         sleeve = k["shirt"] if k["sleeves"] > 0 else skin
-        limb(b, "Shoulder_" + side, 0.06 * w * arms, 0.05 * w * arms, sleeve, n=8)
+        limb(b, "Shoulder_" + side, 0.06 * w * arms, 0.05 * w * arms, sleeve)
+        if 0 < k["sleeves"] < 1.0:
+            # ragged short sleeve over the bare arm
+            b.bone = "Shoulder_" + side
+            c = bone_point("Shoulder_" + side, 0.55)
+            for i in range(5):
+                a = 2 * math.pi * i / 5
+                r = 0.066 * w * arms
+                p0 = Vector((c.x + r * math.cos(a), c.y + r * math.sin(a), c.z + 0.04))
+                p1 = Vector((c.x + r * math.cos(a + 1.2566), c.y + r * math.sin(a + 1.2566), c.z + 0.04))
+                tip = (p0 + p1) / 2 + Vector((0, 0, -0.05 - 0.03 * (i % 2)))
+                n_out = ((p0 + p1) / 2 - Vector((c.x, c.y, c.z + 0.04)))
+                tri = [p0, p1, tip]
+                if (p1 - p0).cross(tip - p0).dot(n_out) < 0:
+                    tri = tri[::-1]
+                b.poly(tri, k["shirt"])
+                b.poly(tri[::-1], k["shirt"])
         if k["sleeves"] >= 1.0:
             limb(b, "Elbow_" + side, 0.05 * w * arms, 0.042 * w * arms, k["shirt"], n=7, t1=0.55)
             limb(b, "Elbow_" + side, 0.043 * w * arms, 0.035 * w * arms, skin, n=6, t0=0.5, t1=0.85)
@@ -160,13 +185,23 @@ def body(kind):
             b.cylinder((fx, hp.y - 0.03, hp.z - 0.05 * arms), 0.01 * arms, 0.06 * arms, "skin_dark", n=3,
                        radius_top=0.002, axis=(0, -0.4, -1))
         # thigh and shin, shoe
-        limb(b, "UpperLeg_" + side, 0.085 * w, 0.065 * w, k["pants"], n=8)
+        limb(b, "UpperLeg_" + side, 0.085 * w, 0.065 * w, k["pants"])
         if k.get("shorts"):
             limb(b, "LowerLeg_" + side, 0.055 * w, 0.045 * w, skin, n=6, t1=0.9)
         else:
             limb(b, "LowerLeg_" + side, 0.065 * w, 0.055 * w, k["pants"], n=7, t1=0.7)
             # ragged trouser end and a bare ankle
             limb(b, "LowerLeg_" + side, 0.045 * w, 0.042 * w, skin, n=5, t0=0.68, t1=0.92)
+        # a rip in the trousers shows the knee
+        b.bone = "UpperLeg_" + side
+        kp = bone_point("UpperLeg_" + side, 0.92)
+        b.poly([(kp.x - 0.03, -0.072 * w, kp.z - 0.03), (kp.x + 0.03, -0.072 * w, kp.z - 0.02),
+                (kp.x, -0.074 * w, kp.z + 0.05)], skin)
+        if k.get("spikes"):
+            for t in (0.3, 0.6):
+                p = bone_point("Elbow_" + side, t)
+                b.bone = "Elbow_" + side
+                b.cylinder((p.x, p.y + 0.03, p.z), 0.025, 0.1, "bark", n=4, radius_top=0.0, axis=(sgn * 0.5, 1, 0.3))
         b.bone = "LowerLeg_" + side
         fp = bone_point("LowerLeg_" + side, 1.0)
         b.box((fp.x - 0.055 * w, fp.y - 0.17, 0.0), (fp.x + 0.055 * w, fp.y + 0.06, 0.09), "shoe", bottom=True)
