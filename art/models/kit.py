@@ -445,6 +445,7 @@ def render(path, camera_loc, target, lens=24.0, size=(1280, 720), transparent=Fa
     scene.render.film_transparent = transparent
     scene.render.image_settings.file_format = 'PNG'
     scene.render.image_settings.color_mode = 'RGBA' if transparent else 'RGB'
+    scene.render.image_settings.compression = 100
     scene.view_settings.view_transform = 'Standard'
     scene.render.filepath = path
     os.makedirs(os.path.dirname(path), exist_ok=True)

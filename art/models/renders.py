@@ -43,7 +43,7 @@ def menu_backdrop():
             o.hide_render = True
     kit.preview_materials(fog_start=30, fog_end=110)
     kit.world_sky()
-    kit.render(os.path.join(SPRITES, "MenuBackdrop.png"), (-33.0, -86.0, 1.7), (-42.0, -99.5, 3.8), lens=20,
+    kit.render(os.path.join(SPRITES, "MenuBackdrop.png"), (-51.0, -118.5, 1.8), (-35.0, -101.0, 5.2), lens=15,
                size=(1920, 1080), samples=32)
 
 
