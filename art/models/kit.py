@@ -334,8 +334,9 @@ def export_glb(path, objects=None, animations=False):
                   export_cameras=False, export_lights=False, use_selection=objects is not None,
                   export_animations=animations)
     if animations:
+        # 15 samples a second keep every pose of these clips and halve the files
         kwargs.update(export_nla_strips=True, export_force_sampling=True, export_frame_range=False,
-                      export_def_bones=False)
+                      export_def_bones=False, export_frame_step=2)
     bpy.ops.export_scene.gltf(**kwargs)
     if animations:
         keep_clips(path, {t.name for o in bpy.context.selected_objects if o.animation_data

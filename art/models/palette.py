@@ -17,7 +17,7 @@ COLOURS = {
     "plaster_green": "8e9a7a", "plaster_pink": "b48a7e", "wood": "7a5a3c", "wood_dark": "4e3a28",
     "siding_white": "c9c3b4", "siding_yellow": "c2a868", "concrete": "8f8d88", "concrete_dark": "6d6b67",
     "corrugated": "6f7a7f", "corrugated_rust": "8a5a3a", "roof_red": "7a3a2c", "roof_grey": "4b4f57",
-    "roof_tar": "3a3936", "trim": "d7d0c0", "glass": "1e2a36", "glass_lit": "ffc46b",
+    "roof_tar": "3a3936", "trim": "d7d0c0", "glass": "1e2a36", "glass_lit": "ffc46b", "glass_shop": "3c4c5a",
     "door": "4a3326", "door_metal": "55606a", "awning_red": "a63a2e", "awning_green": "3f6b4a",
     "awning_blue": "355a7f", "sign_bg": "2a2f3a", "sign_amber": "f5a623", "sign_red": "d9433b",
     "sign_teal": "3fa7a0", "sign_white": "f2efe8",

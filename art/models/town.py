@@ -280,9 +280,15 @@ def building(x0, y0, x1, y1, floors, wall, front, style="block", roof=None, lit_
                 s = step * (k + 0.5)
                 if fl == 0 and side == front:
                     if shop and k % 3 != 1:
-                        wall_quad(b, p0, u, n, s - step / 2 + 0.3, s + step / 2 - 0.3, z + 0.5, z + 2.6,
-                                  "glass_lit" if rng.random() < 0.25 else "glass", off=0.02,
-                                  glow=False)
+                        lit = rng.random() < 0.3
+                        s0, s1 = s - step / 2 + 0.3, s + step / 2 - 0.3
+                        wall_quad(b, p0, u, n, s0, s1, z + 0.5, z + 2.6, "glass_lit" if lit else "glass_shop",
+                                  off=0.02, glow=lit)
+                        # frame: sill, transom and a middle bar
+                        ledge(b, p0, u, n, s0 - 0.08, s1 + 0.08, z + 0.38, z + 0.5, 0.12, "trim")
+                        ledge(b, p0, u, n, s0, s1, z + 2.0, z + 2.08, 0.05, "wood_dark")
+                        ledge(b, p0, u, n, (s0 + s1) / 2 - 0.04, (s0 + s1) / 2 + 0.04, z + 0.5, z + 2.6, 0.05,
+                              "wood_dark")
                         continue
                     if k == slots // 2 or (shop and k % 3 == 1):
                         door(b, p0, u, n, s, colour="door_metal" if style == "depot" else "door")

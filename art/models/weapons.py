@@ -515,6 +515,25 @@ def loose_models():
         kit.bake_light([o], ao_rays=6, ao_dist=0.03, sun=False, ambient=Vector((1.0, 0.96, 0.9)),
                        bounce=Vector((0.4, 0.3, 0.2)))
         kit.export_glb(os.path.join(kit.ASSETS, "models", "weapons", name + ".glb"), [o])
+    # muzzle flash: crossed glowing petals along +Y (glTF -Z), drawn for a frame or two per shot
+    kit.reset()
+    b = kit.Builder()
+    for k in range(3):
+        a = math.pi * k / 3
+        u = Vector((math.cos(a), 0, math.sin(a)))
+        pts = [u * -0.035, u * 0.035, Vector((0, 0.14, 0)) + u * 0.012, Vector((0, 0.14, 0)) - u * 0.012]
+        b.poly(pts, "fire", glow=True)
+        b.poly(pts[::-1], "fire", glow=True)
+    for k in range(6):
+        a = 2 * math.pi * k / 6
+        d = Vector((math.cos(a), 0, math.sin(a)))
+        tip = d * 0.07 + Vector((0, 0.02, 0))
+        side = Vector((0, 1, 0)).cross(d) * 0.012
+        tri = [side, -side, tip]
+        b.poly(tri, "fire_core", glow=True)
+        b.poly(tri[::-1], "fire_core", glow=True)
+    o = b.to_object("muzzle_flash")
+    kit.export_glb(os.path.join(kit.ASSETS, "models", "weapons", "muzzle_flash.glb"), [o])
     kit.reset()
     b = kit.Builder()
     b.cylinder((0, 0, 0), 0.005, 0.022, "brass", n=6, axis=(0, 1, 0), bottom=True)
