@@ -50,6 +50,41 @@ function walk(dir) {
     ok ? passed++ : failed++;
     if (!ok) console.log(`FAIL town.glb has no marker ${m}`);
   }
+  // every marker can be reached on foot from the first player spawn (a 0.45 m wide walker, 0.5 m grid)
+  {
+    const S = 0.5, R = 0.45, N = Math.round(240 / S);
+    const cell = (x, z) => [Math.floor((x + 120) / S), Math.floor((z + 120) / S)];
+    const free = new Uint8Array(N * N).fill(1);
+    for (const n of doc.nodes) {
+      if (!n.name.startsWith("col_") || !n.extras || n.extras.collider !== "static") continue;
+      const a = doc.accessors[doc.meshes[n.mesh].primitives[0].attributes.POSITION];
+      if (a.max[1] <= 0.5) continue; // kerb-high things are stepped over
+      const [i0, k0] = cell(a.min[0] - R, a.min[2] - R), [i1, k1] = cell(a.max[0] + R, a.max[2] + R);
+      for (let i = Math.max(0, i0); i <= Math.min(N - 1, i1); i++)
+        for (let k = Math.max(0, k0); k <= Math.min(N - 1, k1); k++) free[i * N + k] = 0;
+    }
+    const spots = doc.nodes.filter((n) => n.extras && n.extras.marker && n.extras.marker !== "SpawnPlane");
+    const spawn = spots.find((n) => n.extras.marker === "PlayerSpawnPoint" && n.extras.id === 1);
+    const seen = new Uint8Array(N * N);
+    const [si, sk] = cell(spawn.translation[0], spawn.translation[2]);
+    const queue = [si * N + sk];
+    seen[queue[0]] = 1;
+    while (queue.length) {
+      const c = queue.pop(), i = Math.floor(c / N), k = c % N;
+      for (const [di, dk] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
+        const a = i + di, b = k + dk;
+        if (a < 0 || b < 0 || a >= N || b >= N) continue;
+        const id = a * N + b;
+        if (free[id] && !seen[id]) { seen[id] = 1; queue.push(id); }
+      }
+    }
+    for (const n of spots) {
+      const [i, k] = cell(n.translation[0], n.translation[2]);
+      const ok = seen[i * N + k] === 1;
+      ok ? passed++ : failed++;
+      if (!ok) console.log(`FAIL marker ${n.name} cannot be reached on foot`);
+    }
+  }
   const ground = doc.nodes.filter((n) => n.name.startsWith("col_") && n.extras && n.extras.layer === "Ground");
   ground.length ? passed++ : failed++;
   if (!ground.length) console.log("FAIL town.glb has no Ground collision");
