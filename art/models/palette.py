@@ -10,7 +10,7 @@ COLOURS = {
     # ground
     "asphalt": "3b3d42", "asphalt_dark": "2e3035", "marking": "d8d2bf", "marking_yellow": "d9a93a",
     "kerb": "8c8a84", "pavement": "7b776f", "pavement_dark": "6a665f",
-    "grass": "5a6136", "grass_dry": "7d7445", "dirt": "6e5a42", "gravel": "77706a",
+    "grass": "5f6438", "grass_mid": "6d6a3e", "grass_dry": "7a7243", "dirt": "6e5a42", "gravel": "77706a",
     "plaza": "9a8f7e", "plaza_dark": "7f7466",
     # buildings
     "brick": "8a4a38", "brick_dark": "6b3a2e", "plaster": "b9ab90", "plaster_blue": "7d8c99",

@@ -31,6 +31,10 @@ views.update({
     "houses": ((-60, 48, 1.8), (-90, 90, 2)),
     "depot": ((62, 20, 1.8), (90, 50, 3)),
     "checkpoint": ((0, -55, 1.8), (-10, -100, 2)),
+    "fence": ((-100, 100, 1.8), (-120, 118, 3)),
+    "yard": ((-90, 30, 1.8), (-80, 45, 2)),
+    "containers": ((92, 96, 1.8), (80, 70, 2)),
+    "church": ((-80, 72, 1.8), (-92, 92, 6)),
 })
 for name, (loc, tgt) in views.items():
     if WHICH and name not in WHICH:

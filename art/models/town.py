@@ -128,7 +128,7 @@ def ground():
         else:
             colour = LOT_GROUND[k[4:]]
             if k == "lot:houses" and wear < 30:
-                colour = "grass"
+                colour = "grass_mid" if wear > 8 else "grass"
             elif k == "lot:checkpoint" and wear < 15:
                 colour = "dirt"
         b = B(cx, cy)
@@ -440,6 +440,14 @@ def fill_depot(a0, a1, b0, b1, landmark=False):
                                     rng.choice(["container_red", "container_blue", "container_green"]))
                 solid("col_container_%d" % len(colliders), (cx - 1.25, cy - 6.1, 0),
                       (cx + 1.25, cy + 6.1, KERB + (5.2 if stack else 2.6)), "Metal")
+    # loading clutter on the street side of the yard
+    for k in range(3):
+        px = x0 + 4 + k * (x1 - x0 - 8) / 2
+        py = y0 + 2 if front == "N" else y1 - 2
+        if front in ("E", "W"):
+            px, py = (x0 + 2 if front == "E" else x1 - 2), y0 + 4 + k * (y1 - y0 - 8) / 2
+        [props.pallets, props.barrel_stack, props.crates][k % 3](b, (px, py, KERB), *([rng] if k % 3 != 1 else []))
+        solid("col_clutter_%d" % len(colliders), (px - 1.2, py - 1.2, 0), (px + 1.6, py + 1.6, 1.6))
     props.fuel_tank(b, (x1 - 3, y1 - 3, KERB))
     solid("col_tank_%d" % len(colliders), (x1 - 5, y1 - 5, 0), (x1 - 1, y1 - 1, 5), "Metal")
     props.pallets(b, (x0 + 2.5, y1 - 2.5, KERB), rng)
@@ -688,6 +696,35 @@ def church(a0, a1, b0, b1):
     solid("col_steeple", (tx0, ty0, 0), (tx0 + 5, ty0 + 5, 24))
     props.dead_tree(b, (cx + 9, cy - 12, KERB), rng, scale=1.4)
     props.dead_tree(b, (cx - 9, cy + 4, KERB), rng, scale=1.2)
+    # the churchyard: rows of gravestones inside a low stone wall, east and west of the church
+    for gx0 in (a0 + 2, cx + 9):
+        gx1 = gx0 + (cx - 9 - (a0 + 2)) if gx0 == a0 + 2 else a1 - 2
+        gy0, gy1 = b0 + 4, b1 - 4
+        for lo, hi in (((gx0, gy0), (gx1, gy0 + 0.4)), ((gx0, gy1 - 0.4), (gx1, gy1)),
+                       ((gx0, gy0), (gx0 + 0.4, gy1)), ((gx1 - 0.4, gy0), (gx1, gy1))):
+            if lo[1] == gy0 and hi[1] == gy0 + 0.4:
+                mid = (gx0 + gx1) / 2
+                b.box((lo[0], lo[1], KERB), (mid - 1.2, hi[1], KERB + 0.7), "concrete", top="trim")
+                b.box((mid + 1.2, lo[1], KERB), (hi[0], hi[1], KERB + 0.7), "concrete", top="trim")
+                solid("col_wall_%d" % len(colliders), (lo[0], lo[1], 0), (mid - 1.2, hi[1], KERB + 0.7))
+                solid("col_wall_%d" % len(colliders), (mid + 1.2, lo[1], 0), (hi[0], hi[1], KERB + 0.7))
+            else:
+                b.box((lo[0], lo[1], KERB), (hi[0], hi[1], KERB + 0.7), "concrete", top="trim")
+                solid("col_wall_%d" % len(colliders), (lo[0], lo[1], 0), (hi[0], hi[1], KERB + 0.7))
+        gx = gx0 + 2.0
+        while gx < gx1 - 1.5:
+            gy = gy0 + 3.0
+            while gy < gy1 - 2.0:
+                if rng.random() < 0.8:
+                    tilt = rng.uniform(-0.15, 0.15)
+                    b.cbox((gx, gy, KERB + 0.45), (0.6, 0.15, 0.9), rng.choice(["concrete", "concrete_dark", "trim"]),
+                           rot=tilt)
+                    b.poly([(gx - 0.35, gy - 1.3, KERB + 0.02), (gx + 0.35, gy - 1.3, KERB + 0.02),
+                            (gx + 0.35, gy - 0.15, KERB + 0.02), (gx - 0.35, gy - 0.15, KERB + 0.02)], "dirt")
+                    footprints.append((gx - 0.35, gy - 0.1, gx + 0.35, gy + 0.1))
+                gy += 3.0
+            gx += 2.4
+        props.dead_tree(b, ((gx0 + gx1) / 2, gy1 - 2.0, KERB), rng, scale=1.1)
 
 
 def hotel(a0, a1, b0, b1):
