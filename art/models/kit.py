@@ -449,6 +449,10 @@ def render(path, camera_loc, target, lens=24.0, size=(1280, 720), transparent=Fa
     scene.render.image_settings.compression = 100
     scene.view_settings.view_transform = 'Standard'
     scene.render.filepath = path
+    # no dates, paths or timings in the file's metadata: the same scene gives the same bytes
+    for prop in dir(scene.render):
+        if prop.startswith("use_stamp"):
+            setattr(scene.render, prop, False)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     bpy.ops.render.render(write_still=True)
     bpy.data.objects.remove(cam)

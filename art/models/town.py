@@ -260,6 +260,31 @@ def door(b, p0, u, n, s, w=1.1, h=2.2, colour="door", z=KERB):
     ledge(b, p0, u, n, s - w / 2 - 0.2, s + w / 2 + 0.2, z - 0.001, z + 0.12, 0.5, "concrete")
 
 
+def fire_escape(b, p0, u, n, s, floors):
+    """Iron balconies on each upper floor joined by zig-zag stairs, over the sidewalk."""
+    a = Vector((p0[0], p0[1], 0))
+    uu = Vector((u[0], u[1], 0))
+    nn = Vector((n[0], n[1], 0))
+    Z = Vector((0, 0, 1))
+    for fl in range(1, floors):
+        z = KERB + fl * FLOOR
+        ledge(b, p0, u, n, s - 1.4, s + 1.4, z - 0.08, z, 1.0, "metal_dark")
+        for off in (0.98, 1.0):
+            quad = [a + uu * (s - 1.4) + nn * off + Z * (z + 0.85), a + uu * (s + 1.4) + nn * off + Z * (z + 0.85),
+                    a + uu * (s + 1.4) + nn * off + Z * (z + 0.92), a + uu * (s - 1.4) + nn * off + Z * (z + 0.92)]
+            b.poly(quad if off == 1.0 else quad[::-1], "metal_dark")
+        for k in range(5):
+            ledge(b, p0, u, n, s - 1.4 + k * 0.7 - 0.02, s - 1.4 + k * 0.7 + 0.02, z, z + 0.9, 1.0, "metal_dark")
+        if fl < floors - 1:
+            d = 1 if fl % 2 else -1
+            lo = a + uu * (s - 1.0 * d) + nn * 0.55 + Z * z
+            hi = a + uu * (s + 1.0 * d) + nn * 0.55 + Z * (z + FLOOR)
+            w = nn * 0.3
+            stair = [lo - w, hi - w, hi + w, lo + w]
+            b.poly(stair, "metal")
+            b.poly(stair[::-1], "metal_dark")
+
+
 def building(x0, y0, x1, y1, floors, wall, front, style="block", roof=None, lit_chance=0.12, sign=None,
              boarded=0.12, shop=False, gable=False, roof_colour="roof_grey"):
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
@@ -308,6 +333,18 @@ def building(x0, y0, x1, y1, floors, wall, front, style="block", roof=None, lit_
                 if rng.random() < 0.8:
                     ledge(b, p0, u, n, 1.4 + k * 1.2, 2.0 + k * 1.2, KERB + 3.25, KERB + 3.65, 0.16,
                           rng.choice(["sign_white", "sign_amber", "sign_white"]))
+    if shop and floors >= 3 and rng.random() < 0.45:
+        p0, p1, n = SIDES[front](x0, y0, x1, y1)
+        L = math.hypot(p1[0] - p0[0], p1[1] - p0[1])
+        u = ((p1[0] - p0[0]) / L, (p1[1] - p0[1]) / L)
+        fire_escape(b, p0, u, n, L * 0.5, floors)
+    if not gable and rng.random() < 0.25 and (x1 - x0) > 7 and (y1 - y0) > 7:
+        # a timber water tank on the roof
+        tx, ty = x0 + 2.2, y0 + 2.2
+        for dx, dy in ((-0.8, -0.8), (0.8, -0.8), (0.8, 0.8), (-0.8, 0.8)):
+            b.cylinder((tx + dx, ty + dy, H), 0.08, 1.4, "metal_dark", n=4)
+        b.cylinder((tx, ty, H + 1.4), 1.2, 1.8, "wood", n=8, top="wood_dark")
+        b.cylinder((tx, ty, H + 3.2), 1.25, 0.6, "roof_grey", n=8, radius_top=0.1)
     if gable:
         along_x = (x1 - x0) >= (y1 - y0)
         span = (y1 - y0) if along_x else (x1 - x0)

@@ -374,12 +374,14 @@ def preview(kind, out_dir):
     g.poly([(-4, -4, 0), (4, -4, 0), (4, 4, 0), (-4, 4, 0)], "pavement")
     kit.bake_light([g.to_object("floor")], ao_rays=0, sun=False, ambient=Vector((0.8, 0.75, 0.7)))
     shots = [("Spawn", 0.9), ("Walk", 0.3), ("Chase", 0.2), ("Attack", 0.4), ("Hit", 0.1), ("Death", 1.6)]
+    if os.environ.get("ZOMBIE_SHOTS"):
+        shots = [(n.split("@")[0], float(n.split("@")[1])) for n in os.environ["ZOMBIE_SHOTS"].split(",")]
     s = KINDS[kind].get("scale", 1.0)
     paths = []
     for name, t in shots:
         kit.pose_at(rig, acts[name], 1 + round(t * 30))
         dist = 2.6 * s if name != "Death" else 3.2 * s
-        paths.append(kit.render(os.path.join(out_dir, "%s_%s.png" % (kind, name)),
+        paths.append(kit.render(os.path.join(out_dir, "%s_%s_%d.png" % (kind, name, round(t * 100))),
                                 (-dist * 0.8, -dist * 0.7, 1.3 * s), (0, 0, 0.85 * s * (0.4 if name == "Death" else 1)),
                                 lens=40, size=(360, 420)))
     kit.clear_pose(rig)
