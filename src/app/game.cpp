@@ -55,6 +55,13 @@ void Loop(Engine::Application& app, Engine::GraphicsSystem& graphics) {
 
 }  // namespace
 
+void StartGame(Engine::Application& app) {
+  Scenes::RegisterAll();
+  InstallProjectInit();
+  // The first scene's loader starts the start-up at its first frame.
+  app.GetWorld().LoadScene("InitialLoader", Engine::LoadMode::Single).done.Forget();
+}
+
 int RunGame(const LaunchOptions& options) {
   std::filesystem::path assets = FindAssets();
   std::error_code ec;
@@ -75,7 +82,6 @@ int RunGame(const LaunchOptions& options) {
 
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
-  Scenes::RegisterAll();
 
   Engine::ApplicationOptions appOptions;
   appOptions.dataDir = dataDir;
@@ -98,9 +104,7 @@ int RunGame(const LaunchOptions& options) {
     return 1;
   }
 
-  InstallProjectInit();
-  // The first scene's loader starts the start-up at its first frame.
-  app.GetWorld().LoadScene("InitialLoader", Engine::LoadMode::Single).done.Forget();
+  StartGame(app);
   Loop(app, *graphics);
   Engine::Log::Info("Cordon quits");
   return 0;
