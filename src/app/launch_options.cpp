@@ -1,7 +1,7 @@
 #include "app/launch_options.h"
 
-#include <cstdio>
 #include <charconv>
+#include <cstdio>
 
 #include <CLI/CLI.hpp>
 
@@ -43,12 +43,14 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     bool readable = cross != std::string::npos;
     if (readable) {
       auto [endWidth, widthError] = std::from_chars(size.data(), size.data() + cross, width);
-      auto [endHeight, heightError] = std::from_chars(size.data() + cross + 1, size.data() + size.size(), height);
+      auto [endHeight, heightError] =
+          std::from_chars(size.data() + cross + 1, size.data() + size.size(), height);
       readable = widthError == std::errc() && heightError == std::errc() && endWidth == size.data() + cross &&
                  endHeight == size.data() + size.size();
     }
     if (!readable) {
-      std::fprintf(stderr, "cordon: --size takes WIDTHxHEIGHT, such as 1280x720 (got \"%s\")\n", size.c_str());
+      std::fprintf(stderr, "cordon: --size takes WIDTHxHEIGHT, such as 1280x720 (got \"%s\")\n",
+                   size.c_str());
       result.exitCode = 2;
       return result;
     }

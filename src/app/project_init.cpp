@@ -41,6 +41,10 @@ void ProjectInit() {
 
 void InstallProjectInit() {
   State::Core::Init::InitManager::SetProjectInit(&ProjectInit);
+  // The generic popup shows its texts in the player's language.
+  Presentation::Windows::PopupLabel::getText = [](const std::string& id) {
+    return Ulvex::Localization::LocalizationManager::GetText(id);
+  };
 }
 
 }  // namespace App

@@ -11,7 +11,9 @@ using State::Core::Init::InitPhase;
 
 namespace {
 
-bool Loaded(Engine::Application& app, const char* name) { return app.GetWorld().GetScene(name) != nullptr; }
+bool Loaded(Engine::Application& app, const char* name) {
+  return app.GetWorld().GetScene(name) != nullptr;
+}
 
 }  // namespace
 
@@ -34,6 +36,7 @@ TEST(StartUp, ShowsTheLoadingScreenAndEndsInTheMenuScene) {
 TEST(StartUp, RunsAgainInAFreshApplicationOfTheSameProcess) {
   for (int run = 0; run < 2; ++run) {
     GameDriver game({.setup = [](Engine::Application& app) { App::StartGame(app); }});
-    EXPECT_TRUE(game.RunUntil([&] { return InitManager::Last() == InitPhase::Completed; }, 20)) << "run " << run;
+    EXPECT_TRUE(game.RunUntil([&] { return InitManager::Last() == InitPhase::Completed; }, 20))
+        << "run " << run;
   }
 }

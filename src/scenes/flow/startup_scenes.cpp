@@ -89,7 +89,9 @@ void BuildMenu(Scene& scene) {
   Node& canvas = ScreenCanvas(root, "Backdrop", -100);
   Sky(canvas);
   Picture(Fill(canvas, "SafeHouse"), "MenuBackdrop", false);
-  Picture(Place(canvas, "Title", {0.0f, 0.0f}, {80, 60}, {640, 210}), "Title").GetNode().GetComponent<RectTransform>()
+  Picture(Place(canvas, "Title", {0.0f, 0.0f}, {80, 60}, {640, 210}), "Title")
+      .GetNode()
+      .GetComponent<RectTransform>()
       ->pivot = {0, 0};
   root.AddComponent<Presentation::Scenes::SceneAnchor>();
 }

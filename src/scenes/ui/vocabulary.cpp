@@ -77,7 +77,8 @@ Engine::Column& Column(Node& node, float spacing) {
   return column;
 }
 
-Engine::Button& Button(Node& node, const std::string& text, Theme::ButtonLook look, std::function<void()> onClick) {
+Engine::Button& Button(Node& node, const std::string& text, Theme::ButtonLook look,
+                       std::function<void()> onClick) {
   const char* sprite = look == Theme::ButtonLook::Primary  ? "ButtonMain"
                        : look == Theme::ButtonLook::Danger ? "ButtonRed"
                                                            : "ButtonBlue";
@@ -86,8 +87,8 @@ Engine::Button& Button(Node& node, const std::string& text, Theme::ButtonLook lo
   auto& button = node.GetOrAddComponent<Engine::Button>();
   button.targetGraphic = Ref<Graphic>(face);
   Node& labelNode = Fill(node, "Label", {16, 8, 16, 12});
-  Text& label = Label(labelNode, text, Theme::kTitle, look == Theme::ButtonLook::Primary ? Theme::Rgb(0x1a1408)
-                                                                                          : Theme::kText);
+  Text& label = Label(labelNode, text, Theme::kTitle,
+                      look == Theme::ButtonLook::Primary ? Theme::Rgb(0x1a1408) : Theme::kText);
   label.font = kHeadingFont;
   if (onClick) button.onClick.Subscribe(std::move(onClick));
   if (auto* element = node.GetComponent<LayoutElement>(); !element) {

@@ -7,7 +7,9 @@ namespace Presentation::Scenes {
 using State::Core::Init::InitManager;
 using State::Core::Init::InitPhase;
 
-void Loader::OnFirstFrame() { StartRoutine(&Loader::Begin, Engine::Ref<Loader>(this)).Forget(); }
+void Loader::OnFirstFrame() {
+  StartRoutine(&Loader::Begin, Engine::Ref<Loader>(this)).Forget();
+}
 
 Engine::Task<> Loader::Begin(Engine::Ref<Loader>) {
   InitManager::Instance()->Init();

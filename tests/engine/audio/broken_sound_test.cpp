@@ -22,10 +22,9 @@ struct BrokenFile {
 
 class BrokenSoundFiles : public LoopbackMix, public ::testing::WithParamInterface<BrokenFile> {
  protected:
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      // One folder per test process: ctest runs the cases side by side.
-      ("cordon-broken-sound-" + std::to_string(getpid()));
+  std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                 // One folder per test process: ctest runs the cases side by side.
+                                 ("cordon-broken-sound-" + std::to_string(getpid()));
   void SetUp() override { std::filesystem::create_directories(folder); }
   void TearDown() override { std::filesystem::remove_all(folder); }
 };
