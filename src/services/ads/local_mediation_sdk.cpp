@@ -81,7 +81,7 @@ void LocalMediationSdk::OpenScreen(bool rewarded, const std::string& placementNa
   backdrop.AddComponent<Engine::RectTransform>().Stretch();
   backdrop.AddComponent<Engine::Graphic>().color = {0.03f, 0.03f, 0.04f, 1};
   Engine::Node& close = root.CreateChild("CloseButton");
-  close.AddComponent<Engine::RectTransform>().Place({1, 0}, {-90, 90}, {120, 120});
+  close.AddComponent<Engine::RectTransform>().Place({1, 0}, {-40, 40}, {120, 120});
   auto& graphic = close.AddComponent<Engine::Graphic>();
   auto& button = close.AddComponent<Engine::Button>();
   button.targetGraphic = &graphic;
