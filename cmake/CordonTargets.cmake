@@ -48,12 +48,12 @@ function(cordon_tests label)
     return()
   endif()
   set(target tests_${label})
-  add_executable(${target} ${sources})
+  add_executable(${target} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/test_environment.cpp)
+  target_compile_definitions(${target} PRIVATE CORDON_TEST_ASSET_DIR="${CORDON_ASSET_DIR}")
   target_compile_options(${target} PRIVATE ${CORDON_WARNINGS})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARGN} cordon_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${target}
     PROPERTIES LABELS ${label}
-               ENVIRONMENT "CORDON_ASSETS=${CORDON_ASSET_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,16 +1,16 @@
 // The start-up body: it names every service and manager of the game in the one order the start-up
 // follows, so it lives here, above them all, and is handed to the orchestrator before it starts.
 
-#include <functional>
+#include "app/project_init.h"
 
 #include "foundation/init/component_manager.h"
 #include "foundation/init/init_manager.h"
 #include "foundation/singletons/persistent_anchor.h"
+#include "foundation/time/time_manager.h"
 
 namespace App {
 
-void ProjectInit();
-void InstallProjectInit();
+namespace {
 
 /// The order, as the game's parts join: multi-touch off; the language switch to "en"; the initial
 /// components; the asset registry and the scene manager (each queues its work for Assets); the window
@@ -20,10 +20,12 @@ void InstallProjectInit();
 /// Only the steps whose parts exist are here.
 void ProjectInit() {
   State::Initial::ComponentManager::Instance()->Init();
+  State::Core::Time::TimeManager::Instance()->Init();
   Utility::General::PersistentAnchor::Sort();
 }
 
-/// Hands the body to the orchestrator of the running application; call it before `InitManager::Init`.
+}  // namespace
+
 void InstallProjectInit() {
   State::Core::Init::InitManager::SetProjectInit(&ProjectInit);
 }

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <vector>
 
 namespace Engine {
@@ -46,11 +48,25 @@ std::filesystem::path ResolveDataFolder(const std::string& commandLineDir,
   return std::filesystem::path(*home) / ".local" / "share" / "cordon";
 }
 
-DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+std::shared_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error)
     throw std::runtime_error("Cannot create the data folder " + folder.string() + ": " + error.message());
+  std::filesystem::path key = std::filesystem::weakly_canonical(folder, error);
+  if (error) key = std::filesystem::absolute(folder).lexically_normal();
+  // One lock per folder and process: a second open of the lock file in this process would be refused by
+  // the lock that this process itself holds.
+  static std::mutex mutex;
+  static std::map<std::filesystem::path, std::weak_ptr<DataFolderLock>> held;
+  std::lock_guard guard(mutex);
+  if (auto existing = held[key].lock()) return existing;
+  std::shared_ptr<DataFolderLock> lock(new DataFolderLock(folder));
+  held[key] = lock;
+  return lock;
+}
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& folderPath) : folder(folderPath) {
   std::filesystem::path path = folder / kFileName;
   descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (descriptor < 0)

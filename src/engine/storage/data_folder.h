@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,19 +27,23 @@ class DataFolderInUse : public std::runtime_error {
 };
 
 /// Holds the data folder's lock file for as long as it lives, so that a second copy of the game on the same
-/// folder is refused instead of overwriting what the first one writes.
+/// folder is refused instead of overwriting what the first one writes. Within one process the lock is
+/// shared: the game takes it before anything writes to the folder, and the preference store holds it too.
 class DataFolderLock {
  public:
-  /// Creates the folder when needed and takes its lock; throws `DataFolderInUse` when another holder has it,
-  /// and `std::runtime_error` when the lock file cannot be made.
-  explicit DataFolderLock(const std::filesystem::path& folder);
+  /// The lock of `folder`, made when needed. Throws `DataFolderInUse` when another process holds it, and
+  /// `std::runtime_error` when the folder or the lock file cannot be made.
+  static std::shared_ptr<DataFolderLock> Acquire(const std::filesystem::path& folder);
   ~DataFolderLock();
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
+  const std::filesystem::path& Folder() const { return folder; }
   static constexpr const char* kFileName = "cordon.lock";
 
  private:
+  explicit DataFolderLock(const std::filesystem::path& folder);
+  std::filesystem::path folder;
   int descriptor = -1;
 };
 

@@ -41,7 +41,7 @@ PreferenceStore::PreferenceStore() = default;
 PreferenceStore::PreferenceStore(const std::filesystem::path& folderPath,
                                  std::shared_ptr<StorageFiles> fileCalls)
     : folder(folderPath), file(folderPath / kFileName), files(std::move(fileCalls)) {
-  lock = std::make_unique<DataFolderLock>(folder);
+  lock = DataFolderLock::Acquire(folder);
   Load();
 }
 

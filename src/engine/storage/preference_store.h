@@ -25,7 +25,8 @@ class PreferenceStore {
 
   /// A store in memory only: flushes succeed and write nothing.
   PreferenceStore();
-  /// Takes the lock of `folder` (throws `DataFolderInUse` when another copy has it) and loads the file.
+  /// Takes the lock of `folder` (throws `DataFolderInUse` when another copy of the game has it) and loads
+  /// the file.
   explicit PreferenceStore(const std::filesystem::path& folder,
                            std::shared_ptr<StorageFiles> files = StorageFiles::System());
   /// Flushes what is not written yet.
@@ -70,7 +71,7 @@ class PreferenceStore {
   std::filesystem::path folder;
   std::filesystem::path file;
   std::shared_ptr<StorageFiles> files;
-  std::unique_ptr<DataFolderLock> lock;
+  std::shared_ptr<DataFolderLock> lock;
   std::map<std::string, Value> values;
   bool dirty = false;
   bool writable = true;  // false when an unreadable file could not be moved aside

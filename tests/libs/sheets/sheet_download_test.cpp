@@ -248,3 +248,36 @@ TEST(SheetRoad, WrongKeyPasswordFailsWithoutShowingIt) {
   for (const Engine::LogLine& line : log.lines)
     EXPECT_THAT(line.text, ::testing::Not(HasSubstr("not-the-pass")));
 }
+
+TEST(SheetRoad, TokenExpiresAnHourAfterItWasRequestedWhateverTheAnswerSays) {
+  ServiceKey key;
+  SheetWorkspace workspace("expiry");
+  FakeServices services(key);
+  ActiveSheetsSettings().tokenService = services.Base();
+  workspace.InstallAccount(key, services.Base() + "/oauth2/v3/token");
+  // 10:00:00 local time on the frame loop's wall clock, which the expiry follows.
+  std::tm ten{};
+  ten.tm_year = 126, ten.tm_mon = 4, ten.tm_mday = 3, ten.tm_hour = 10, ten.tm_isdst = -1;
+  const auto requestedAt = std::chrono::system_clock::from_time_t(std::mktime(&ten));
+  auto clock = std::make_shared<std::chrono::system_clock::time_point>(requestedAt);
+  workspace.app->GetTime().SetWallClock([clock] { return *clock; });
+
+  int refreshed = 0;
+  AuthManager::AccessTokenRefreshedEvent().Subscribe([&] { ++refreshed; });
+  AuthManager& auth = *AuthManager::Instance();
+  auth.RequestAuth();
+  EXPECT_EQ(auth.Status(), AuthManager::AuthStatus::Authing);
+  ASSERT_TRUE(workspace.RunUntil([&] { return auth.Status() != AuthManager::AuthStatus::Authing; }));
+  ASSERT_EQ(auth.Status(), AuthManager::AuthStatus::Authd) << auth.AuthFailureReason();
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_EQ(auth.AccessToken()->ExpirationDate(), requestedAt + std::chrono::hours(1))
+      << "the answer said 60 s";
+
+  // The expiry wait counts real time on the frame loop.
+  for (int i = 0; i < 35990; ++i) workspace.app->Step(0.1);
+  EXPECT_EQ(auth.Status(), AuthManager::AuthStatus::Authd);
+  for (int i = 0; i < 20; ++i) workspace.app->Step(0.1);
+  EXPECT_EQ(auth.Status(), AuthManager::AuthStatus::AuthExpired);
+  EXPECT_FALSE(auth.AccessToken().has_value());
+  EXPECT_FALSE(AccessTokenInfo::GetFromPrefs().has_value());
+}

@@ -1,0 +1,109 @@
+#include "app/game.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/project_init.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/graphics/graphics_system.h"
+#include "engine/storage/data_folder.h"
+#include "foundation/init/init_manager.h"
+#include "scenes/scene_registry.h"
+
+namespace App {
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+void OnStopSignal(int) {
+  stopRequested = true;
+}
+
+/// The shipped assets: $CORDON_ASSETS, else the folder the build was made from, else next to the program.
+std::filesystem::path FindAssets() {
+  std::error_code ec;
+  if (const char* fromEnvironment = std::getenv("CORDON_ASSETS"); fromEnvironment && *fromEnvironment)
+    return fromEnvironment;
+  std::filesystem::path built = CORDON_BUILT_ASSET_DIR;
+  if (std::filesystem::is_directory(built, ec)) return built;
+  std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
+  return beside;
+}
+
+void Loop(Engine::Application& app, Engine::GraphicsSystem& graphics) {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  while (!app.QuitRequested()) {
+    if (stopRequested) app.RequestQuit();
+    Clock::time_point now = Clock::now();
+    double seconds = std::chrono::duration<double>(now - last).count();
+    last = now;
+    if (app.IsPaused()) {
+      // Minimised: nothing is drawn and the game waits; only the platform's events are read.
+      graphics.OnInput();
+      graphics.GetWindow().SkipFrame();
+      continue;
+    }
+    app.Step(seconds);
+  }
+}
+
+}  // namespace
+
+int RunGame(const LaunchOptions& options) {
+  std::filesystem::path assets = FindAssets();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(assets / "sprites", ec)) {
+    std::fprintf(stderr, "cordon: the game's assets are missing (looked in %s)\n", assets.string().c_str());
+    return 1;
+  }
+  std::filesystem::path dataDir;
+  std::shared_ptr<Engine::DataFolderLock> lock;
+  try {
+    dataDir = Engine::ResolveDataFolder(options.dataDir);
+    // Taken before the log opens, so that a refused second copy leaves the first copy's log alone.
+    lock = Engine::DataFolderLock::Acquire(dataDir);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cordon: %s\n", e.what());
+    return 1;
+  }
+
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+  Scenes::RegisterAll();
+
+  Engine::ApplicationOptions appOptions;
+  appOptions.dataDir = dataDir;
+  appOptions.assetDir = assets;
+  appOptions.seed = options.seed.value_or(
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  Engine::Application app(appOptions);
+  Engine::Log::Infof("Cordon {} starting; data in {}", CORDON_VERSION, dataDir.string());
+
+  Engine::GraphicsSystem* graphics = nullptr;
+  try {
+    app.AddSystem(Engine::AudioSystem::Open());
+    Engine::WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.fullscreen = options.fullscreen;
+    graphics = &Engine::GraphicsSystem::Install(app, window);
+  } catch (const std::exception& e) {
+    Engine::Log::Errorf("{}", e.what());
+    return 1;
+  }
+
+  InstallProjectInit();
+  State::Core::Init::InitManager::Instance()->Init();
+  Loop(app, *graphics);
+  Engine::Log::Info("Cordon quits");
+  return 0;
+}
+
+}  // namespace App

@@ -1,0 +1,61 @@
+#include "app/launch_options.h"
+
+#include <cstdio>
+#include <regex>
+
+#include <CLI/CLI.hpp>
+
+namespace App {
+
+ParsedCommandLine ParseCommandLine(int argc, char** argv) {
+  ParsedCommandLine result;
+  LaunchOptions& options = result.options;
+  CLI::App cli{"Cordon: a first-person zombie shooter.", "cordon"};
+  std::string size;
+  uint64_t seed = 0;
+  bool version = false;
+  cli.add_option(
+      "--data-dir", options.dataDir,
+      "Folder for the save, preferences and log (default: $XDG_DATA_HOME/cordon or ~/.local/share/cordon)");
+  cli.add_option("--size", size, "Window size as WIDTHxHEIGHT (default 1280x720)");
+  cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen");
+  auto* seedOption = cli.add_option("--seed", seed, "Seed of the random numbers, for a run that repeats");
+  cli.add_flag("--version", version, "Print the version and stop");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    std::fputs(cli.help().c_str(), stdout);
+    result.exitCode = 0;
+    return result;
+  } catch (const CLI::ParseError& error) {
+    std::fprintf(stderr, "cordon: %s (see --help)\n", error.what());
+    result.exitCode = 2;
+    return result;
+  }
+  if (version) {
+    std::puts("cordon " CORDON_VERSION);
+    result.exitCode = 0;
+    return result;
+  }
+  if (!size.empty()) {
+    std::smatch match;
+    static const std::regex pattern(R"((\d{2,5})x(\d{2,5}))");
+    if (!std::regex_match(size, match, pattern)) {
+      std::fprintf(stderr, "cordon: --size takes WIDTHxHEIGHT, such as 1280x720 (got \"%s\")\n",
+                   size.c_str());
+      result.exitCode = 2;
+      return result;
+    }
+    options.width = std::stoi(match[1]);
+    options.height = std::stoi(match[2]);
+    if (options.width < 320 || options.height < 240) {
+      std::fprintf(stderr, "cordon: the window must be at least 320x240\n");
+      result.exitCode = 2;
+      return result;
+    }
+  }
+  if (*seedOption) options.seed = seed;
+  return result;
+}
+
+}  // namespace App

@@ -1,0 +1,26 @@
+#pragma once
+/// The game's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace App {
+
+struct LaunchOptions {
+  std::string dataDir;  // empty: the default data folder
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  std::optional<uint64_t> seed;
+};
+
+/// Parses the command line. Returns the exit code instead when the program should stop (after --help or
+/// --version, or with a message on a wrong option).
+struct ParsedCommandLine {
+  LaunchOptions options;
+  std::optional<int> exitCode;
+};
+ParsedCommandLine ParseCommandLine(int argc, char** argv);
+
+}  // namespace App

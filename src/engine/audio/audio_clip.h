@@ -1,0 +1,56 @@
+#pragma once
+/// A decoded sound: 16-bit PCM in memory, mono or stereo. Clips are shared (a sound list, the sources
+/// that play it), so they live in `shared_ptr`s. Loading never fails: a missing or broken file logs one
+/// error naming it and gives a silent clip.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class AudioClip {
+ public:
+  /// Reads an Ogg Vorbis or WAV file (told apart by its first bytes). The clip's name is the file's stem.
+  static std::shared_ptr<AudioClip> Load(const std::filesystem::path& path);
+  /// Decodes a file already in memory; `name` is used for the clip and in the error message.
+  static std::shared_ptr<AudioClip> Decode(std::string name, std::span<const std::byte> data);
+  /// A clip from interleaved samples (generated sounds, tests). One or two channels.
+  static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<int16_t> samples, int channels,
+                                                int sampleRate);
+
+  AudioClip(std::string name, std::vector<int16_t> samples, int channels, int sampleRate);
+  ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
+  const std::string& Name() const { return name; }
+  int Channels() const { return channels; }
+  int SampleRate() const { return sampleRate; }
+  /// Sample frames (one sample per channel each).
+  size_t Frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
+  /// Seconds at pitch 1.
+  float Length() const;
+  /// True for the silent stand-in of a file that could not be read: sources play nothing for it.
+  bool IsEmpty() const { return samples.empty(); }
+  std::span<const int16_t> Samples() const { return samples; }
+
+  /// The OpenAL buffer of the current audio system, made on first use; `mono` asks for a down-mix, which
+  /// spatial sources need. 0 without a device. (OpenAL types stay out of this header.)
+  uint32_t Buffer(bool mono) const;
+
+ private:
+  std::string name;
+  std::vector<int16_t> samples;
+  int channels = 1;
+  int sampleRate = 44100;
+  // Buffers belong to one opening of the audio system; `bufferEpoch` says which.
+  mutable uint32_t buffers[2] = {0, 0};  // [0] as decoded, [1] mono down-mix
+  mutable uint64_t bufferEpoch = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,130 @@
+#include "engine/graphics/graphics_system.h"
+
+#include <GLES3/gl3.h>
+
+#include <chrono>
+
+#include "engine/core/log.h"
+#include "engine/graphics/font.h"
+#include "engine/graphics/frame_capture.h"
+#include "engine/graphics/renderer_2d.h"
+#include "engine/graphics/sprite.h"
+#include "engine/input/input.h"
+#include "engine/platform/event_pump.h"
+#include "engine/ui/ui_system.h"
+
+namespace Engine {
+
+GraphicsSystem::GraphicsSystem(const WindowOptions& options)
+    : window_(std::make_unique<Window>(options)),
+      events_(std::make_unique<EventPump>(*window_)),
+      renderer_(std::make_unique<Renderer2D>()),
+      sprites_(std::make_unique<SpriteCache>()),
+      fonts_(std::make_unique<FontLibrary>()) {
+  const glm::ivec2 size = window_->DrawableSize();
+  Log::Infof("window {}x{} pixels at density {:.2f}, {} Hz{}", size.x, size.y, window_->PixelDensity(),
+             window_->RefreshRate(), window_->IsOffscreen() ? ", offscreen" : "");
+}
+
+GraphicsSystem::~GraphicsSystem() = default;
+
+GraphicsSystem& GraphicsSystem::Install(Application& app, const WindowOptions& options) {
+  auto system = std::make_shared<GraphicsSystem>(options);
+  GraphicsSystem& ref = *system;
+  app.AddSystem(std::move(system));
+  ref.ScreenResized();
+  return ref;
+}
+
+GraphicsSystem* GraphicsSystem::Current() {
+  if (!Application::IsRunning()) return nullptr;
+  return Application::Current().FindSystem<GraphicsSystem>();
+}
+
+void GraphicsSystem::Run(Application& app) {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  while (!app.QuitRequested()) {
+    const Clock::time_point now = Clock::now();
+    app.Step(std::chrono::duration<double>(now - last).count());
+    last = now;
+  }
+}
+
+void GraphicsSystem::ScreenResized() {
+  UiSystem::Current().SetScreenSize(glm::vec2(window_->DrawableSize()));
+}
+
+void GraphicsSystem::OnInput() {
+  Application& app = Application::Current();
+  Input& input = Input::Current();
+  std::vector<InputEvent> events;
+  events_->Poll(events);
+  for (InputEvent& event : events) {
+    if (const auto* change = std::get_if<WindowEvent>(&event)) {
+      switch (change->kind) {
+        case WindowEventKind::CloseRequested:
+          app.RequestQuit();
+          break;
+        case WindowEventKind::Paused:
+          app.SetPaused(true);
+          break;
+        case WindowEventKind::Resumed:
+          app.SetPaused(false);
+          break;
+        case WindowEventKind::FocusLost:
+          app.SetFocused(false);
+          break;
+        case WindowEventKind::FocusGained:
+          app.SetFocused(true);
+          break;
+        case WindowEventKind::Resized:
+          ScreenResized();
+          break;
+      }
+    }
+    input.Feed(std::move(event));
+  }
+}
+
+void GraphicsSystem::OnDraw() {
+  // Nothing is seen while minimised; the frame loop still runs, paced, to keep timers honest.
+  drewFrame_ = !Application::Current().IsPaused();
+  if (!drewFrame_) return;
+  const glm::ivec2 size = window_->DrawableSize();
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_SCISSOR_TEST);
+  const glm::vec4 c = clearColour;
+  glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GraphicsSystem::RequestScreenshot(const std::filesystem::path& path) {
+  screenshots_.push_back(path);
+}
+
+Image GraphicsSystem::ReadFrame() const {
+  return Engine::ReadFrame(window_->DrawableSize());
+}
+
+void GraphicsSystem::OnEndFrame() {
+  if (!drewFrame_) {
+    window_->SkipFrame();
+    return;
+  }
+  if (!screenshots_.empty()) {
+    const Image frame = ReadFrame();
+    for (const std::filesystem::path& path : screenshots_) {
+      try {
+        SavePng(frame, path.string());
+        Log::Infof("screenshot saved as {}", path.string());
+      } catch (const ImageError& error) {
+        Log::Error(error.what());
+      }
+    }
+    screenshots_.clear();
+  }
+  window_->Present();
+}
+
+}  // namespace Engine

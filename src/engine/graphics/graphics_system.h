@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/application.h"
+#include "engine/graphics/image.h"
+#include "engine/platform/window.h"
+
+namespace Engine {
+
+class EventPump;
+class Renderer2D;
+class SpriteCache;
+class FontLibrary;
+
+/// The window in the frame loop: the platform at the start of a frame and the screen at its end.
+///
+/// - Input stage (before `Input`): platform events go to `Input`; closing the window asks the
+///   application to quit, minimising pauses it, focus follows the window; the UI learns the
+///   screen's size in pixels.
+/// - Draw stage (before the UI): the frame is cleared. The UI and, later, the world draw after it
+///   through `Renderer()` and the GL wrapper.
+/// - End of frame: requested screenshots are taken, then the frame is shown and paced.
+///
+/// Without a window none of this exists and everything but drawing still runs.
+class GraphicsSystem : public System {
+ public:
+  explicit GraphicsSystem(const WindowOptions& options = {});
+  ~GraphicsSystem() override;
+
+  /// Opens the window and adds the system to `app`. Throws `PlatformError` when there is no display
+  /// or no OpenGL ES 3.0.
+  static GraphicsSystem& Install(Application& app, const WindowOptions& options = {});
+  /// The running application's, or null when it has no window.
+  static GraphicsSystem* Current();
+
+  /// Runs frames at real time until a quit is requested.
+  static void Run(Application& app);
+
+  Window& GetWindow() { return *window_; }
+  EventPump& Events() { return *events_; }
+  Renderer2D& Renderer() { return *renderer_; }
+  SpriteCache& Sprites() { return *sprites_; }
+  FontLibrary& Fonts() { return *fonts_; }
+
+  /// What the frame starts as (straight RGBA); the sky's deep blue by default.
+  glm::vec4 clearColour{0.114f, 0.145f, 0.251f, 1.0f};
+
+  /// Saves this frame as a PNG once it is drawn, before it is shown. Errors are logged.
+  void RequestScreenshot(const std::filesystem::path& path);
+  /// What has been drawn so far this frame (call it between the draw stage and the frame's end).
+  Image ReadFrame() const;
+
+  int Order() const override { return -200; }
+  void OnInput() override;
+  void OnDraw() override;
+  void OnEndFrame() override;
+
+ private:
+  void ScreenResized();
+
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<EventPump> events_;
+  std::unique_ptr<Renderer2D> renderer_;
+  std::unique_ptr<SpriteCache> sprites_;
+  std::unique_ptr<FontLibrary> fonts_;
+  std::vector<std::filesystem::path> screenshots_;
+  bool drewFrame_ = false;
+};
+
+}  // namespace Engine
