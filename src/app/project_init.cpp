@@ -7,6 +7,12 @@
 #include "foundation/init/init_manager.h"
 #include "foundation/singletons/persistent_anchor.h"
 #include "foundation/time/time_manager.h"
+#include "state/currencies/currency_manager.h"
+#include "state/remote/analytics_manager.h"
+#include "state/save/save_manager.h"
+#include "state/settings/setting_manager.h"
+#include "state/tutorial/tutorial_manager.h"
+#include "state/weapons/weapon_manager.h"
 
 namespace App {
 
@@ -20,7 +26,13 @@ namespace {
 /// Only the steps whose parts exist are here.
 void ProjectInit() {
   State::Initial::ComponentManager::Instance()->Init();
+  State::Core::Save::SaveManager::Instance()->Init();
+  External::Analytics::AnalyticsManager::Instance()->Init();
   State::Core::Time::TimeManager::Instance()->Init();
+  State::Weapons::WeaponManager::Instance()->Prepare();
+  State::Settings::SettingManager::Instance()->Prepare();
+  State::Currency::CurrencyManager::Instance()->Prepare();
+  State::Tutorial::TutorialManager::Instance()->Prepare();
   Utility::General::PersistentAnchor::Sort();
 }
 
