@@ -7,10 +7,13 @@
 #include "foundation/init/init_manager.h"
 #include "foundation/singletons/persistent_anchor.h"
 #include "foundation/time/time_manager.h"
+#include "state/ads/ad_manager.h"
 #include "state/currencies/currency_manager.h"
+#include "state/missions/missions_manager.h"
 #include "state/remote/analytics_manager.h"
 #include "state/save/save_manager.h"
 #include "state/settings/setting_manager.h"
+#include "state/shop/shop_manager.h"
 #include "state/tutorial/tutorial_manager.h"
 #include "state/weapons/weapon_manager.h"
 
@@ -29,6 +32,9 @@ void ProjectInit() {
   State::Core::Save::SaveManager::Instance()->Init();
   External::Analytics::AnalyticsManager::Instance()->Init();
   State::Core::Time::TimeManager::Instance()->Init();
+  External::AdManager::Instance()->Prepare();
+  State::Shop::ShopManager::Instance()->Prepare();
+  State::Stages::MissionsManager::Instance()->Prepare();
   State::Weapons::WeaponManager::Instance()->Prepare();
   State::Settings::SettingManager::Instance()->Prepare();
   State::Currency::CurrencyManager::Instance()->Prepare();
