@@ -131,9 +131,13 @@ void MissionsManager::StartMission(const std::shared_ptr<Mission>& mission, int 
 }
 
 void MissionsManager::FinishMission() {
+  if (!currentMission) {
+    Debug().LogWarning("FinishMission without a mission being played");
+    return;
+  }
   MissionsState& document = Document();
   int stage = document.currentStageLevel;
-  MissionType finished = currentMission ? currentMission->missionType : MissionType::Side;
+  MissionType finished = currentMission->missionType;
   if (finished == MissionType::Main) {
     if (!Shop::ShopManager::OffersTrigger->Empty()) Shop::ShopManager::OffersTrigger->Invoke("weapon", stage);
     Ops::ClearMainQuests(document);
