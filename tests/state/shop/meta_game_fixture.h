@@ -298,9 +298,9 @@ class MetaGameFixture : public ::testing::Test {
   }
   static State::Weapons::WeaponManager& Weapons() { return *State::Weapons::WeaponManager::Instance(); }
   static State::Stages::MissionsManager& Stages() { return *State::Stages::MissionsManager::Instance(); }
-  static State::Shop::ShopManager& Shop() { return *State::Shop::ShopManager::Instance(); }
-  static External::AdManager& Ads() { return *External::AdManager::Instance(); }
-  static External::Purchases::IAPManager& Store() { return *External::Purchases::IAPManager::Instance(); }
+  static State::Shop::ShopManager& TheShop() { return *State::Shop::ShopManager::Instance(); }
+  static External::AdManager& TheAds() { return *External::AdManager::Instance(); }
+  static External::Purchases::IAPManager& TheStore() { return *External::Purchases::IAPManager::Instance(); }
   static void FinishTutorial() { State::Tutorial::TutorialManager::Instance()->state->finished = true; }
 
   // --- what the screens do
@@ -319,8 +319,8 @@ class MetaGameFixture : public ::testing::Test {
   /// The shop's entry: buys the pack; the scripted sheet gives its answer on the next frame.
   void Buy(const std::string& id, Sheet answer) {
     answers->push_back(answer);
-    for (const auto& purchase : Shop().Purchases())
-      if (purchase->Id() == id) Shop().TryPurchase(purchase);
+    for (const auto& purchase : TheShop().Purchases())
+      if (purchase->Id() == id) TheShop().TryPurchase(purchase);
     app->RunFrames(3);
   }
   /// The tester's ad screen, open now: closes it, with the reward checked or not.
@@ -342,9 +342,9 @@ class MetaGameFixture : public ::testing::Test {
   }
   /// The free-hard entry: watches one ad; once no further ad may be watched, the cooldown starts.
   bool WatchFreeHardAd() {
-    auto model = Shop().GetShopFreeHard();
+    auto model = TheShop().GetShopFreeHard();
     if (!model->CanClaim()) return false;
-    bool shown = Ads().TryToShowFreeHardRewardAd([model] {
+    bool shown = TheAds().TryToShowFreeHardRewardAd([model] {
       model->state->counter += 1;
       Currencies().Hard().ChangeAmount(model->RewardAmount());
       State::Core::Save::SaveManager::Instance()->EnqueueSave();
@@ -361,12 +361,12 @@ class MetaGameFixture : public ::testing::Test {
     bool done = false;
     if (slot->IsFree()) {
       if (!slot->CanClaim()) return false;
-      Shop().TradeFree(slot->CurrentResource(), slot->content->resourceAmount);
+      TheShop().TradeFree(slot->CurrentResource(), slot->content->resourceAmount);
       slot->resourceTimer->isFree = true;
       slot->resourceTimer->QueueTimer(true);
       done = true;
     } else {
-      done = Shop().Trade(*slot->content->parsedTrade);
+      done = TheShop().Trade(*slot->content->parsedTrade);
     }
     State::Core::Save::SaveManager::Instance()->EnqueueSave();
     return done;
