@@ -125,6 +125,13 @@ class StateFixture : public ::testing::Test {
     InitManager::SetProjectInit(&StateProjectInit);
     InitManager::Instance()->Init();
   }
+  /// The application alone, without the start-up.
+  void Bare() {
+    app = std::make_unique<Engine::Application>(Engine::ApplicationOptions{
+        .dataDir = folder, .assetDir = CORDON_TEST_ASSET_DIR, .seed = 3, .logToFile = false});
+    app->GetTime().SetWallClock([this] { return now; });
+    InstallTestContent();
+  }
   /// Launches and runs frames until the start-up has completed.
   void Start(const std::function<void()>& beforeStart = {}) {
     Launch(beforeStart);
