@@ -23,7 +23,8 @@ class ScriptedRemote : public Services::IRemoteConfigService {
       : step(step), trouble(trouble), values(std::move(values)) {}
 
   Engine::Task<Services::DependencyStatus> CheckAndFixDependencies() override {
-    if (step == Step::Check && trouble == Trouble::Unavailable) return Done(Services::DependencyStatus::Unavailable);
+    if (step == Step::Check && trouble == Trouble::Unavailable)
+      return Done(Services::DependencyStatus::Unavailable);
     return Answer(Step::Check, Services::DependencyStatus::Available);
   }
   Engine::Task<> SetDefaults(const std::map<std::string, std::string>& defaults) override {
@@ -75,7 +76,8 @@ class ScriptedRemote : public Services::IRemoteConfigService {
 class RemoteSwitches : public StateFixture {
  protected:
   void StartWith(std::shared_ptr<Services::IRemoteConfigService> remote) {
-    Launch([&] { AnalyticsManager::RegisterServices(remote, std::make_shared<Services::LocalRemoteConfig>()); });
+    Launch(
+        [&] { AnalyticsManager::RegisterServices(remote, std::make_shared<Services::LocalRemoteConfig>()); });
   }
   bool Completed() const { return InitManager::Last() == InitPhase::Completed; }
 };
@@ -119,7 +121,8 @@ TEST_F(RemoteSwitches, AReadyServiceGivesItsValues) {
 TEST_F(RemoteSwitches, UnusualValuesReadAsTheyStand) {
   auto remote = std::make_shared<ScriptedRemote>(
       Step::Check, Trouble::None,
-      std::map<std::string, std::string>{{"ads_on", "5"}, {"interstitial", "often"}, {"free_hard", "9"}, {"steering", "1;20"}});
+      std::map<std::string, std::string>{
+          {"ads_on", "5"}, {"interstitial", "often"}, {"free_hard", "9"}, {"steering", "1;20"}});
   StartWith(remote);
   ASSERT_TRUE(app->RunUntil([this] { return Completed(); }, 10));
   EXPECT_TRUE(RemoteConfig::AdsEnabled());
@@ -136,12 +139,15 @@ TEST_F(RemoteSwitches, UnusualValuesReadAsTheyStand) {
 
 TEST_F(RemoteSwitches, AServiceThatHangsOrFailsAtAnyStepLeavesTheDefaultsAndTheStartUpGoesOn) {
   const std::pair<Step, Trouble> cases[] = {
-      {Step::Check, Trouble::Unavailable}, {Step::Check, Trouble::Hangs},       {Step::Check, Trouble::Fails},
-      {Step::SetDefaults, Trouble::Hangs}, {Step::SetDefaults, Trouble::Fails}, {Step::Fetch, Trouble::Hangs},
-      {Step::Fetch, Trouble::Fails},       {Step::Activate, Trouble::Hangs},    {Step::Activate, Trouble::Fails},
+      {Step::Check, Trouble::Unavailable}, {Step::Check, Trouble::Hangs},
+      {Step::Check, Trouble::Fails},       {Step::SetDefaults, Trouble::Hangs},
+      {Step::SetDefaults, Trouble::Fails}, {Step::Fetch, Trouble::Hangs},
+      {Step::Fetch, Trouble::Fails},       {Step::Activate, Trouble::Hangs},
+      {Step::Activate, Trouble::Fails},
   };
   for (auto [step, trouble] : cases) {
-    SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(step) << ", trouble " << static_cast<int>(trouble));
+    SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(step) << ", trouble "
+                                    << static_cast<int>(trouble));
     app.reset();
     StartWith(std::make_shared<ScriptedRemote>(step, trouble, kRemote));
     if (trouble == Trouble::Hangs) {
@@ -188,5 +194,6 @@ TEST_F(RemoteSwitches, EventsAreSentOnlyOnceTheServiceIsReady) {
   Bare();
   AnalyticsManager::Instance()->SendEvent("level_won");
   EXPECT_TRUE(log.Contains("Trying to send level_won"));
-  EXPECT_EQ(AnalyticsManager::GetProgressParameters(), (Services::IAnalyticsService::Parameters{{"iap_count", 0}}));
+  EXPECT_EQ(AnalyticsManager::GetProgressParameters(),
+            (Services::IAnalyticsService::Parameters{{"iap_count", 0}}));
 }

@@ -81,8 +81,8 @@ TEST_F(SaveDocument, FirstStartWritesEveryRecordWithItsKeysInOrder) {
   ASSERT_FALSE(text.empty());
   auto json = nlohmann::ordered_json::parse(text);
   // The missions and the shop add their records before the settings when their managers run.
-  EXPECT_EQ(Keys(json), (std::vector<std::string>{"currencyState", "weaponState", "settingState", "tutorialState",
-                                                  "privacyPolicyAccepted", "raterShown"}));
+  EXPECT_EQ(Keys(json), (std::vector<std::string>{"currencyState", "weaponState", "settingState",
+                                                  "tutorialState", "privacyPolicyAccepted", "raterShown"}));
   EXPECT_EQ(Keys(json["currencyState"]),
             (std::vector<std::string>{"hard", "soft", "wood", "metal", "glass", "plastic", "fuel"}));
   int type = 0;
@@ -92,7 +92,8 @@ TEST_F(SaveDocument, FirstStartWritesEveryRecordWithItsKeysInOrder) {
   }
   EXPECT_EQ(json["currencyState"]["soft"]["amount"], 300);
   const auto& production = json["currencyState"]["fuel"]["production"];
-  EXPECT_EQ(Keys(production), (std::vector<std::string>{"hourly", "limitMin", "limitMax", "partial", "lastRefresh"}));
+  EXPECT_EQ(Keys(production),
+            (std::vector<std::string>{"hourly", "limitMin", "limitMax", "partial", "lastRefresh"}));
   EXPECT_EQ(production["hourly"], 12);
   EXPECT_EQ(production["limitMax"], 30);
   EXPECT_EQ(production["lastRefresh"], SaveDates::ToText(now));
@@ -120,7 +121,8 @@ TEST_F(SaveDocument, AHandWrittenDocumentLoadsAndIsWrittenBackAsItWas) {
   EXPECT_EQ(Currencies().Soft().Amount(), 1200);
   EXPECT_EQ(Weapons().CurrentWeapon()->Id(), 1);
   EXPECT_FLOAT_EQ(Weapons().Weapons()[0]->GetStatValue(Stat::Range), 10.5f);
-  EXPECT_EQ(State::Tutorial::TutorialManager::Instance()->Phase(), State::Tutorial::TutorialPhase::WeaponUpgrade);
+  EXPECT_EQ(State::Tutorial::TutorialManager::Instance()->Phase(),
+            State::Tutorial::TutorialPhase::WeaponUpgrade);
   for (const auto& line : log.lines) EXPECT_LT(line.level, Engine::LogLevel::Error) << line.text;
 }
 
@@ -181,10 +183,12 @@ TEST_F(SaveDocument, ValuesTheContentCannotServeAreRepairedAndTheRestKept) {
   EXPECT_EQ(document.currencyState->metal->type, CurrencyType::Metal);
   EXPECT_EQ(document.currencyState->metal->amount, 9);
   EXPECT_EQ(document.currencyState->glass->amount, 2);  // the start value
-  EXPECT_TRUE(ContentMissionsMain::Instance().GetCurrentStageContent(document.missionsState->currentStageLevel));
+  EXPECT_TRUE(
+      ContentMissionsMain::Instance().GetCurrentStageContent(document.missionsState->currentStageLevel));
   EXPECT_TRUE(document.missionsState->sideMissions.empty());
   EXPECT_EQ(document.missionsState->occupiedPinsPos, std::vector<int>{4});
-  EXPECT_EQ(document.missionsState->mainMission->missionRewards.prizeItems, std::vector<CurrencyType>{CurrencyType::Soft});
+  EXPECT_EQ(document.missionsState->mainMission->missionRewards.prizeItems,
+            std::vector<CurrencyType>{CurrencyType::Soft});
   EXPECT_EQ(document.missionsState->mainMission->missionRewards.prizeAmounts, std::vector<int>{100});
   // The rest is as it was.
   EXPECT_EQ(Currencies().Soft().Amount(), 1200);

@@ -161,8 +161,12 @@ class StateFixture : public ::testing::Test {
     return std::get<std::string>(found->second);
   }
 
-  static State::Core::Save::SaveState& Document() { return *State::Core::Save::SaveManager::Instance()->state; }
-  static State::Currency::CurrencyManager& Currencies() { return *State::Currency::CurrencyManager::Instance(); }
+  static State::Core::Save::SaveState& Document() {
+    return *State::Core::Save::SaveManager::Instance()->state;
+  }
+  static State::Currency::CurrencyManager& Currencies() {
+    return *State::Currency::CurrencyManager::Instance();
+  }
   static State::Weapons::WeaponManager& Weapons() { return *State::Weapons::WeaponManager::Instance(); }
 
   LogCapture log;  // outlives the application

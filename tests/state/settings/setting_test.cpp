@@ -31,7 +31,10 @@ TEST_F(LookSensitivity, ANewPlayerStartsAtTheRemoteDefault) {
 }
 
 TEST_F(LookSensitivity, TheStoredValueIsKeptWithinTheRemoteRange) {
-  Start([] { State::Core::Save::PrefsManager::SetString("savestate", R"({"settingState":{"lookSensitivityModifier":600}})"); });
+  Start([] {
+    State::Core::Save::PrefsManager::SetString("savestate",
+                                               R"({"settingState":{"lookSensitivityModifier":600}})");
+  });
   EXPECT_FLOAT_EQ(Settings().Sensitivity(), 500.0f);
   EXPECT_TRUE(State::Core::Save::SaveManager::Instance()->IsSaveQueued());
   Settings().SetSensitivity(10);

@@ -24,7 +24,9 @@ class FakeDirector : public Engine::Component, public ITutorialDirector {
 class Tutorial : public StateFixture {
  protected:
   FakeDirector& Director() {
-    if (!director) director = Engine::Ref<FakeDirector>(app->GetWorld().PersistentScene().CreateRoot("Director").AddComponent<FakeDirector>());
+    if (!director)
+      director = Engine::Ref<FakeDirector>(
+          app->GetWorld().PersistentScene().CreateRoot("Director").AddComponent<FakeDirector>());
     return *director;
   }
   static TutorialManager& Progress() { return *TutorialManager::Instance(); }
@@ -76,7 +78,8 @@ TEST_F(Tutorial, StepsAdvanceWithinAPhaseAndItsLastStepMovesOn) {
   for (int i = 0; i < 9; ++i) Progress().CompleteStep();
   EXPECT_EQ(Progress().Phase(), TutorialPhase::MissionStart);
   EXPECT_EQ(Progress().Step(), 9);
-  EXPECT_FALSE(State::Core::Save::SaveManager::Instance()->IsSaveQueued()) << "steps within a phase are not saved";
+  EXPECT_FALSE(State::Core::Save::SaveManager::Instance()->IsSaveQueued())
+      << "steps within a phase are not saved";
   Progress().CompleteStep();
   EXPECT_EQ(Progress().Phase(), TutorialPhase::WeaponUpgrade);
   EXPECT_EQ(Progress().Step(), 0);

@@ -20,7 +20,8 @@ class Armoury : public StateFixture {
   static const ContentWeapons::ParsedWeaponLevel& Row(const WeaponManager::WeaponRef& weapon, int level) {
     return *weapon->content->weaponLevels.at(level);
   }
-  static const ContentWeapons::ParsedUpgrade& Upgrade(const WeaponManager::WeaponRef& weapon, int level, int stat) {
+  static const ContentWeapons::ParsedUpgrade& Upgrade(const WeaponManager::WeaponRef& weapon, int level,
+                                                      int stat) {
     return *Row(weapon, level).upgrades.at(stat);
   }
   void ReachStage(int stage) {
@@ -47,7 +48,8 @@ TEST_F(Armoury, ANewGameHasARecordForEveryWeaponWithTheFreeUpgrades) {
 TEST_F(Armoury, AWeaponNeedsItsStageUnlessItIsOwned) {
   EXPECT_EQ(Weapon(1)->GetWeaponStatus(), WeaponStatus::Locked);
   // All upgrades recorded do not open a locked weapon.
-  for (int stat = 0; stat < 4; ++stat) Weapon(1)->weaponState->AddUpgrade(Upgrade(Weapon(1), 0, stat).parsedSingleStat);
+  for (int stat = 0; stat < 4; ++stat)
+    Weapon(1)->weaponState->AddUpgrade(Upgrade(Weapon(1), 0, stat).parsedSingleStat);
   EXPECT_EQ(Weapon(1)->GetWeaponStatus(), WeaponStatus::Locked);
   Weapon(1)->weaponState->RemoveUpgrades();
   ReachStage(3);
@@ -58,9 +60,11 @@ TEST_F(Armoury, AWeaponNeedsItsStageUnlessItIsOwned) {
 TEST_F(Armoury, BuyingAWeaponPaysClearsItsUpgradesAndOpensOffers) {
   ReachStage(3);
   std::vector<std::string> journal;
-  WeaponManager::BuyWeaponEventAction->Subscribe([&](const auto& weapon) { journal.push_back("bought " + std::to_string(weapon->Id())); });
-  State::Shop::OffersTrigger->Subscribe(
-      [&](const std::string& category, int value) { journal.push_back(category + " " + std::to_string(value)); });
+  WeaponManager::BuyWeaponEventAction->Subscribe(
+      [&](const auto& weapon) { journal.push_back("bought " + std::to_string(weapon->Id())); });
+  State::Shop::OffersTrigger->Subscribe([&](const std::string& category, int value) {
+    journal.push_back(category + " " + std::to_string(value));
+  });
 
   ASSERT_TRUE(Weapons().BuyWeapon(Weapon(1), Row(Weapon(1), 0)));
   EXPECT_EQ(Currencies().Soft().Amount(), 200);
@@ -112,7 +116,8 @@ TEST_F(Armoury, WhatCannotBePaidChangesNothing) {
 TEST_F(Armoury, AnUpgradeReplacesTheStatsValue) {
   const auto& weapon = Weapon(0);
   EXPECT_FLOAT_EQ(weapon->GetStatValue(Stat::Damage), 50.0f);
-  auto upgrade = std::make_shared<ContentWeapons::ParsedSingleStats>(ContentWeapons::ParsedSingleStats{Stat::Damage, 12.0f});
+  auto upgrade = std::make_shared<ContentWeapons::ParsedSingleStats>(
+      ContentWeapons::ParsedSingleStats{Stat::Damage, 12.0f});
   weapon->weaponState->AddUpgrade(upgrade);
   EXPECT_FLOAT_EQ(weapon->GetStatValue(Stat::Damage), 12.0f);
   EXPECT_TRUE(weapon->weaponState->HasUpgrade({Stat::Damage, 12.005f}));
