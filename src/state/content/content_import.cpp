@@ -92,8 +92,4 @@ ImportResult ImportContentInto(const std::filesystem::path& tablesDir, const std
   return result;
 }
 
-void LoadAllContent() {
-  ForEachType([]<class T>() { (void)T::Instance(); });
-}
-
 }  // namespace Content

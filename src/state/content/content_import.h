@@ -26,7 +26,4 @@ ImportResult ImportContent(const std::filesystem::path& tablesDir);
 /// (each replaced whole). On failure nothing in `outDir` changes.
 ImportResult ImportContentInto(const std::filesystem::path& tablesDir, const std::filesystem::path& outDir);
 
-/// Loads all thirteen assets from the asset folder (for a start-up that wants every fault at once).
-void LoadAllContent();
-
 }  // namespace Content

@@ -9,6 +9,7 @@
 #include "engine/core/application.h"
 #include "engine/core/record.h"
 #include "engine/core/task.h"
+#include "foundation/init/init_manager.h"
 
 namespace Content {
 
@@ -84,6 +85,12 @@ class ContentScriptable : public ContentAsset {
     co_await wait;
     // A reader may already hold the asset that `Instance` loaded meanwhile: keep that one (it is equal).
     if (!IsLoaded()) SetInstance(std::move(asset));
+  }
+
+  /// Starts `LoadAsync` and queues it for the start-up phase Content, which then does not end before the
+  /// asset is held; a failed load stops the start-up there, with the load's error in the log.
+  static void Load() {
+    State::Core::Init::InitManager::WaitForAt(State::Core::Init::InitPhase::Content, LoadAsync());
   }
 
   static std::string GetPath() { return "Content/" + std::string(T::SimpleName); }

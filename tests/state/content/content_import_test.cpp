@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "foundation/init/init_manager.h"
 #include "state/content/content_constants.h"
 #include "state/content/content_fixture.h"
 #include "state/content/content_import.h"
+#include "state/content/content_loading.h"
 #include "state/content/content_missions.h"
 #include "state/content/content_shop.h"
 #include "state/content/content_weapons.h"
@@ -139,4 +141,34 @@ TEST(ShippedContent, StoredAssetsAreTheImportOfTheTables) {
     ASSERT_TRUE(std::filesystem::exists(stored)) << stored << " (the build writes it)";
     EXPECT_EQ(Read(stored), asset->ToJsonText()) << stored << " drifted from its table: rebuild";
   }
+}
+
+TEST_F(ContentImport, TheStartUpWaitsInContentUntilEveryAssetIsHeld) {
+  using State::Core::Init::InitManager;
+  using State::Core::Init::InitPhase;
+  ASSERT_TRUE(Content::ImportContentInto(ShippedTables(), ContentResources()).Ok());
+  ContentWeapons::SetInstance(nullptr);
+  ContentTutorial::SetInstance(nullptr);
+  InitManager::SetProjectInit([] { Content::QueueContentLoads(); });
+  InitManager::Instance()->Init();
+  EXPECT_EQ(InitManager::Current(), InitPhase::Content);
+  EXPECT_FALSE(ContentWeapons::IsLoaded());
+  ASSERT_TRUE(application->RunUntil([] { return InitManager::Last() >= InitPhase::Content; }, 100));
+  EXPECT_TRUE(ContentWeapons::IsLoaded());
+  EXPECT_TRUE(ContentTutorial::IsLoaded());
+}
+
+TEST_F(ContentImport, AMissingAssetStopsTheStartUpInContent) {
+  using State::Core::Init::InitManager;
+  using State::Core::Init::InitPhase;
+  ASSERT_TRUE(Content::ImportContentInto(ShippedTables(), ContentResources()).Ok());
+  std::filesystem::remove(ContentResources() / "ContentShop.json");
+  Content::Shop::ContentShop::SetInstance(nullptr);
+  InitManager::SetProjectInit([] { Content::QueueContentLoads(); });
+  InitManager::Instance()->Init();
+  application->RunFrames(30);
+  EXPECT_EQ(InitManager::Current(), InitPhase::Content) << "no later phase starts";
+  EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+    return e.find("Content asset Content/ContentShop is missing") != std::string::npos;
+  })) << "the log says which asset and where it was looked for";
 }
