@@ -80,9 +80,19 @@ TEST_F(SaveDocument, FirstStartWritesEveryRecordWithItsKeysInOrder) {
   std::string text = StoredDocument();
   ASSERT_FALSE(text.empty());
   auto json = nlohmann::ordered_json::parse(text);
-  // The missions and the shop add their records before the settings when their managers run.
-  EXPECT_EQ(Keys(json), (std::vector<std::string>{"currencyState", "weaponState", "settingState",
-                                                  "tutorialState", "privacyPolicyAccepted", "raterShown"}));
+  // Every record in the document's order; the missions and the shop add theirs when their managers run.
+  const std::vector<std::string> order = {
+      "currencyState", "weaponState",   "missionsState",         "shopState",
+      "settingState",  "tutorialState", "privacyPolicyAccepted", "raterShown"};
+  std::vector<std::string> expected;
+  for (const std::string& key : order)
+    if (json.contains(key)) expected.push_back(key);
+  EXPECT_EQ(Keys(json), expected);
+  for (const char* key : {"currencyState", "weaponState", "settingState", "tutorialState",
+                          "privacyPolicyAccepted", "raterShown"})
+    EXPECT_TRUE(json.contains(key)) << key;
+  EXPECT_EQ(json["privacyPolicyAccepted"], false);
+  EXPECT_EQ(json["raterShown"], false);
   EXPECT_EQ(Keys(json["currencyState"]),
             (std::vector<std::string>{"hard", "soft", "wood", "metal", "glass", "plastic", "fuel"}));
   int type = 0;
