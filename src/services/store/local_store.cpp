@@ -44,15 +44,15 @@ LocalStore::Sheet LocalStore::ScriptedSheet(std::shared_ptr<std::deque<SheetAnsw
   };
 }
 
-void LocalStore::Start(std::weak_ptr<IStoreListener> storeListener, std::vector<StoreProductSpec> specs) {
+void LocalStore::Start(std::weak_ptr<IStoreListener> storeListener, std::vector<StoreListing> listings) {
   if (started) return;
   started = true;
   listener = std::move(storeListener);
   products.clear();
-  for (auto& spec : specs) {
+  for (auto& listing : listings) {
     StoreProduct product;
-    std::optional<double> price = prices ? prices(spec.storeId) : std::nullopt;
-    product.spec = std::move(spec);
+    std::optional<double> price = prices ? prices(listing.storeId) : std::nullopt;
+    product.listing = std::move(listing);
     product.price = price.value_or(0);
     product.currencyCode = currencyCode;
     product.purchasable = price.has_value();
@@ -79,7 +79,7 @@ void LocalStore::Start(std::weak_ptr<IStoreListener> storeListener, std::vector<
 
 const StoreProduct* LocalStore::Find(const std::string& id) const {
   for (const auto& product : products)
-    if (product.spec.id == id) return &product;
+    if (product.listing.id == id) return &product;
   return nullptr;
 }
 
@@ -92,7 +92,7 @@ void LocalStore::Report(std::function<void(IStoreListener&)> call) {
 
 void LocalStore::Buy(const std::string& id) {
   const StoreProduct* found = Find(id);
-  StoreProduct product = found ? *found : StoreProduct{StoreProductSpec{id, id}, 0, currencyCode, false};
+  StoreProduct product = found ? *found : StoreProduct{StoreListing{id, id}, 0, currencyCode, false};
   if (!started) {
     Report([product](IStoreListener& l) { l.OnPaymentFailed(product, PaymentFailure::StoreUnavailable); });
     return;
@@ -143,7 +143,7 @@ void LocalStore::Answer(const std::string& id, SheetAnswer answer) {
 void LocalStore::Deliver(const StoreProduct& product) {
   auto target = listener.lock();
   if (!target) return;
-  if (target->OnPaymentApproved(product) == Delivery::Delivered) Finish(product.spec.id);
+  if (target->OnPaymentApproved(product) == Delivery::Delivered) Finish(product.listing.id);
 }
 
 void LocalStore::Finish(const std::string& id) {

@@ -46,7 +46,7 @@ class LocalStore : public StoreService,
   static Sheet ScriptedSheet(std::shared_ptr<std::deque<SheetAnswer>> answers,
                              std::shared_ptr<std::vector<SheetRequest>> requests = nullptr);
 
-  void Start(std::weak_ptr<IStoreListener> listener, std::vector<StoreProductSpec> products) override;
+  void Start(std::weak_ptr<IStoreListener> listener, std::vector<StoreListing> products) override;
 
   const std::vector<StoreProduct>& Products() const override { return products; }
   const StoreProduct* Find(const std::string& id) const override;

@@ -19,7 +19,7 @@ namespace Services {
 enum class StoreProductKind : int32_t { Consumable = 0 };
 
 /// What the game asks the store to sell.
-struct StoreProductSpec {
+struct StoreListing {
   /// The game's own product id.
   std::string id;
   /// The store's id of the same product.
@@ -29,7 +29,7 @@ struct StoreProductSpec {
 
 /// A product as the store lists it.
 struct StoreProduct {
-  StoreProductSpec spec;
+  StoreListing listing;
   /// The price in the player's currency, as the store shows it.
   double price = 0;
   /// ISO 4217, for example "USD" or "JPY".
@@ -84,7 +84,7 @@ class StoreService {
   virtual ~StoreService() = default;
   /// Starts the store once; the listener hears the result on a later frame. The store keeps the listener
   /// only weakly.
-  virtual void Start(std::weak_ptr<IStoreListener> listener, std::vector<StoreProductSpec> products) = 0;
+  virtual void Start(std::weak_ptr<IStoreListener> listener, std::vector<StoreListing> products) = 0;
 
   /// The application's store, or null when none was installed.
   static const std::shared_ptr<StoreService>& Current() { return current.Get(); }

@@ -52,10 +52,10 @@ std::string IAPManager::DecimalText(double value) {
 }
 
 void IAPManager::Init() {
-  std::vector<Services::StoreProductSpec> specs;
+  std::vector<Services::StoreListing> listings;
   for (const auto& row : ContentPurchase::Instance().dataPurchase) {
     if (!row) continue;
-    specs.push_back({row->id, row->bundleId, Services::StoreProductKind::Consumable});
+    listings.push_back({row->id, row->bundleId, Services::StoreProductKind::Consumable});
   }
   if (!Services::StoreService::Current()) {
     // The desktop stand-in sells at the rows' reference prices.
@@ -67,7 +67,7 @@ void IAPManager::Init() {
     Services::StoreService::Install(std::make_shared<Services::LocalStore>(prices, RefCurrencyCode));
   }
   listener = std::make_shared<Listener>(Engine::Ref<IAPManager>(this));
-  Services::StoreService::Current()->Start(listener, std::move(specs));
+  Services::StoreService::Current()->Start(listener, std::move(listings));
 }
 
 void IAPManager::Link() {
@@ -76,7 +76,7 @@ void IAPManager::Link() {
   waiting.swap(waitingDeliveries);
   for (const auto& product : waiting) {
     Deliver(product);
-    if (controller) controller->Finish(product.spec.id);
+    if (controller) controller->Finish(product.listing.id);
   }
 }
 
@@ -97,7 +97,7 @@ void IAPManager::OnInitializeFailed(StoreStartFailure reason, const std::string&
 }
 
 Delivery IAPManager::ProcessPurchase(const StoreProduct& product) {
-  Debug().Log("Purchase succeeded: " + product.spec.id + "/" + product.spec.storeId);
+  Debug().Log("Purchase succeeded: " + product.listing.id + "/" + product.listing.storeId);
   isWorking = false;
   if (!canDeliver) {
     // Reported during the start-up (a payment of an earlier run): the shop cannot award it yet.
@@ -120,7 +120,7 @@ void IAPManager::Deliver(const StoreProduct& product) {
 }
 
 void IAPManager::OnPurchaseFailed(const StoreProduct& product, PaymentFailure reason) {
-  Debug().Log("Purchase failed: " + product.spec.id + "/" + product.spec.storeId +
+  Debug().Log("Purchase failed: " + product.listing.id + "/" + product.listing.storeId +
               "\nReason: " + Engine::EnumName(reason));
   isWorking = false;
   PurchaseFailureEvent->Invoke(product, reason);
@@ -145,9 +145,9 @@ void IAPManager::Purchase(const std::string& itemId) {
     Debug().LogError("Trying to purchase unavailable product: " + itemId);
     return;
   }
-  Debug().Log("Purchasing product: " + product->spec.id);
+  Debug().Log("Purchasing product: " + product->listing.id);
   isWorking = true;
-  controller->Buy(product->spec.id);
+  controller->Buy(product->listing.id);
 }
 
 std::optional<StoreProduct> IAPManager::GetProduct(const std::string& itemId) {

@@ -217,12 +217,12 @@ void ShopManager::TryPurchase(const std::shared_ptr<Purchase>& purchase) {
 
 void ShopManager::OnPurchaseSuccess(const Services::StoreProduct& product) {
   for (const auto& purchase : purchases) {
-    if (purchase->Id() == product.spec.id) {
+    if (purchase->Id() == product.listing.id) {
       AwardPurchase(purchase);
       return;
     }
   }
-  Debug().LogError("No pack for the purchased product " + product.spec.id);
+  Debug().LogError("No pack for the purchased product " + product.listing.id);
 }
 
 void ShopManager::AwardPurchase(const std::shared_ptr<Purchase>& purchase) {

@@ -27,11 +27,11 @@ class Recorder : public Services::IStoreListener {
     events.push_back(std::string("failed ") + Engine::EnumName(reason));
   }
   Delivery OnPaymentApproved(const Services::StoreProduct& product) override {
-    events.push_back("approved " + product.spec.id);
+    events.push_back("approved " + product.listing.id);
     return answer;
   }
   void OnPaymentFailed(const Services::StoreProduct& product, Services::PaymentFailure reason) override {
-    events.push_back("payment failed " + product.spec.id + " " + Engine::EnumName(reason));
+    events.push_back("payment failed " + product.listing.id + " " + Engine::EnumName(reason));
   }
   std::shared_ptr<Services::IStoreCheckout> checkout;
   std::vector<std::string> events;

@@ -12,8 +12,7 @@ namespace {
 /// A store that cannot be reached.
 class UnreachableStore : public Services::StoreService {
  public:
-  void Start(std::weak_ptr<Services::IStoreListener> listener,
-             std::vector<Services::StoreProductSpec>) override {
+  void Start(std::weak_ptr<Services::IStoreListener> listener, std::vector<Services::StoreListing>) override {
     Engine::Application::Current().Post([listener] {
       if (auto target = listener.lock())
         target->OnStoreFailed(Services::StoreStartFailure::StoreUnavailable, "offline");
@@ -28,11 +27,12 @@ class Purchases : public MetaGameFixture {
   /// The purchase events from now on, in order.
   std::shared_ptr<std::vector<std::string>> RecordEvents() {
     auto events = std::make_shared<std::vector<std::string>>();
-    IAPManager::PurchaseSuccessEvent->Subscribe(
-        [events](const Services::StoreProduct& product) { events->push_back("success " + product.spec.id); });
+    IAPManager::PurchaseSuccessEvent->Subscribe([events](const Services::StoreProduct& product) {
+      events->push_back("success " + product.listing.id);
+    });
     IAPManager::PurchaseFailureEvent->Subscribe(
         [events](const Services::StoreProduct& product, Services::PaymentFailure reason) {
-          events->push_back("failure " + product.spec.id + " " + Engine::EnumName(reason));
+          events->push_back("failure " + product.listing.id + " " + Engine::EnumName(reason));
         });
     IAPManager::PurchaseFinishedEvent->Subscribe([events] { events->push_back("finished"); });
     return events;
