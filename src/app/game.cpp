@@ -5,6 +5,8 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 #include "app/project_init.h"
 #include "engine/audio/audio_system.h"
@@ -13,6 +15,8 @@
 #include "engine/graphics/graphics_system.h"
 #include "engine/storage/data_folder.h"
 #include "scenes/scene_registry.h"
+#include "services/remote_config/local_remote_config.h"
+#include "state/remote/analytics_manager.h"
 
 namespace App {
 
@@ -103,6 +107,11 @@ int RunGame(const LaunchOptions& options) {
     Engine::Log::Errorf("{}", e.what());
     return 1;
   }
+
+  std::optional<std::filesystem::path> remoteConfigFile;
+  if (!options.remoteConfig.empty()) remoteConfigFile = options.remoteConfig;
+  auto remoteConfig = std::make_shared<Services::LocalRemoteConfig>(remoteConfigFile);
+  External::Analytics::AnalyticsManager::RegisterServices(remoteConfig, remoteConfig);
 
   StartGame(app);
   Loop(app, *graphics);

@@ -20,6 +20,10 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   cli.add_option("--size", size, "Window size as WIDTHxHEIGHT (default 1280x720)");
   cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen");
   auto* seedOption = cli.add_option("--seed", seed, "Seed of the random numbers, for a run that repeats");
+  cli.add_option("--remote-config", options.remoteConfig,
+                 "JSON file of remote switches, key to text, such as {\"ads_on\": \"3\"} (default: none, the "
+                 "built-in values)")
+      ->check(CLI::ExistingFile);
   cli.add_flag("--version", version, "Print the version and stop");
   try {
     cli.parse(argc, argv);

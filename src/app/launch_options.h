@@ -13,6 +13,8 @@ struct LaunchOptions {
   int height = 720;
   bool fullscreen = false;
   std::optional<uint64_t> seed;
+  /// A JSON object of key to text that the local remote configuration serves; without it the defaults hold.
+  std::string remoteConfig;
 };
 
 /// Parses the command line. Returns the exit code instead when the program should stop (after --help or

@@ -13,7 +13,16 @@
 #include "presentation/sound/sound_manager.h"
 #include "presentation/windows/popup_parts.h"
 #include "presentation/windows/window_manager.h"
+#include "state/ads/ad_manager.h"
 #include "state/content/content_loading.h"
+#include "state/currencies/currency_manager.h"
+#include "state/missions/missions_manager.h"
+#include "state/remote/analytics_manager.h"
+#include "state/save/save_manager.h"
+#include "state/settings/setting_manager.h"
+#include "state/shop/shop_manager.h"
+#include "state/tutorial/tutorial_manager.h"
+#include "state/weapons/weapon_manager.h"
 
 namespace App {
 
@@ -32,8 +41,17 @@ void ProjectInit() {
   Presentation::Scenes::SceneManager::Instance()->Init();
   Presentation::Windows::WindowManager::Instance()->Prepare();
   Content::QueueContentLoads();
+  State::Core::Save::SaveManager::Instance()->Init();
   Presentation::Sound::SoundManager::Instance()->Init();
+  External::Analytics::AnalyticsManager::Instance()->Init();
   State::Core::Time::TimeManager::Instance()->Init();
+  External::AdManager::Instance()->Prepare();
+  State::Shop::ShopManager::Instance()->Prepare();
+  State::Stages::MissionsManager::Instance()->Prepare();
+  State::Weapons::WeaponManager::Instance()->Prepare();
+  State::Settings::SettingManager::Instance()->Prepare();
+  State::Currency::CurrencyManager::Instance()->Prepare();
+  State::Tutorial::TutorialManager::Instance()->Prepare();
   Utility::General::PersistentAnchor::Sort();
 }
 
