@@ -24,7 +24,7 @@ ROAD_HALF = 5.0
 WALK = 3.0             # sidewalk width
 KERB = 0.15
 FLOOR = 3.2
-CHUNK = 60.0
+CHUNK = 40.0
 
 rng = random.Random(1207)
 
@@ -34,8 +34,9 @@ footprints = []        # (x0, y0, x1, y1) of solid things, for marker checks
 
 
 def chunk_of(x, y):
-    i = min(3, max(0, int((x + HALF) // CHUNK)))
-    j = min(3, max(0, int((y + HALF) // CHUNK)))
+    last = int(2 * HALF / CHUNK) - 1
+    i = min(last, max(0, int((x + HALF) // CHUNK)))
+    j = min(last, max(0, int((y + HALF) // CHUNK)))
     return (i, j)
 
 

@@ -72,6 +72,11 @@ def smg(b):
     b.oriented_box(m, (0.034, 0.045, 0.1), "gun_black")
     b.cbox((0, 0.035, 0.005), (0.01, 0.05, 0.006), "gun_black")
     barrel(b, 0.21, 0.36, 0.02, "gun_grey", z=0.055)
+    for k in range(4):                                          # vents in the shroud
+        b.cbox((0.0195, 0.235 + k * 0.03, 0.058), (0.004, 0.014, 0.012), "gun_black")
+        b.cbox((-0.0195, 0.235 + k * 0.03, 0.058), (0.004, 0.014, 0.012), "gun_black")
+    b.cbox((0.0228, 0.1, 0.062), (0.002, 0.05, 0.02), "gun_steel")   # ejection port
+    b.cbox((0, 0.05, 0.02), (0.008, 0.006, 0.03), "gun_black")       # trigger guard
     b.cbox((0, 0.25, 0.0), (0.03, 0.04, 0.07), "gun_black")   # front grip
     # folding stock
     b.cbox((0.018, -0.14, 0.05), (0.008, 0.2, 0.012), "gun_steel")
