@@ -14,7 +14,6 @@
 #include "engine/core/log.h"
 #include "engine/graphics/graphics_system.h"
 #include "engine/storage/data_folder.h"
-#include "foundation/init/init_manager.h"
 #include "scenes/scene_registry.h"
 #include "services/remote_config/local_remote_config.h"
 #include "state/remote/analytics_manager.h"
@@ -60,6 +59,13 @@ void Loop(Engine::Application& app, Engine::GraphicsSystem& graphics) {
 
 }  // namespace
 
+void StartGame(Engine::Application& app) {
+  Scenes::RegisterAll();
+  InstallProjectInit();
+  // The first scene's loader starts the start-up at its first frame.
+  app.GetWorld().LoadScene("InitialLoader", Engine::LoadMode::Single).done.Forget();
+}
+
 int RunGame(const LaunchOptions& options) {
   std::filesystem::path assets = FindAssets();
   std::error_code ec;
@@ -80,7 +86,6 @@ int RunGame(const LaunchOptions& options) {
 
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
-  Scenes::RegisterAll();
 
   Engine::ApplicationOptions appOptions;
   appOptions.dataDir = dataDir;
@@ -108,8 +113,7 @@ int RunGame(const LaunchOptions& options) {
   auto remoteConfig = std::make_shared<Services::LocalRemoteConfig>(remoteConfigFile);
   External::Analytics::AnalyticsManager::RegisterServices(remoteConfig, remoteConfig);
 
-  InstallProjectInit();
-  State::Core::Init::InitManager::Instance()->Init();
+  StartGame(app);
   Loop(app, *graphics);
   Engine::Log::Info("Cordon quits");
   return 0;

@@ -1,7 +1,7 @@
 #include "app/launch_options.h"
 
+#include <charconv>
 #include <cstdio>
-#include <regex>
 
 #include <CLI/CLI.hpp>
 
@@ -42,16 +42,24 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     return result;
   }
   if (!size.empty()) {
-    std::smatch match;
-    static const std::regex pattern(R"((\d{2,5})x(\d{2,5}))");
-    if (!std::regex_match(size, match, pattern)) {
+    size_t cross = size.find('x');
+    int width = 0, height = 0;
+    bool readable = cross != std::string::npos;
+    if (readable) {
+      auto [endWidth, widthError] = std::from_chars(size.data(), size.data() + cross, width);
+      auto [endHeight, heightError] =
+          std::from_chars(size.data() + cross + 1, size.data() + size.size(), height);
+      readable = widthError == std::errc() && heightError == std::errc() && endWidth == size.data() + cross &&
+                 endHeight == size.data() + size.size();
+    }
+    if (!readable) {
       std::fprintf(stderr, "cordon: --size takes WIDTHxHEIGHT, such as 1280x720 (got \"%s\")\n",
                    size.c_str());
       result.exitCode = 2;
       return result;
     }
-    options.width = std::stoi(match[1]);
-    options.height = std::stoi(match[2]);
+    options.width = width;
+    options.height = height;
     if (options.width < 320 || options.height < 240) {
       std::fprintf(stderr, "cordon: the window must be at least 320x240\n");
       result.exitCode = 2;

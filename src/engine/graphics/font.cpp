@@ -57,66 +57,66 @@ struct Font::Impl {
   }
 };
 
-Font::Font(const std::string& path, int faceIndex) : impl_(std::make_unique<Impl>()), id_(nextFontId++) {
-  impl_->freeType = SharedFreeType();
-  impl_->path = path;
-  if (FT_New_Face(impl_->freeType->library, path.c_str(), faceIndex, &impl_->face) != 0)
+Font::Font(const std::string& path, int faceIndex) : impl(std::make_unique<Impl>()), id(nextFontId++) {
+  impl->freeType = SharedFreeType();
+  impl->path = path;
+  if (FT_New_Face(impl->freeType->library, path.c_str(), faceIndex, &impl->face) != 0)
     throw FontError("cannot open font " + path);
-  if (!FT_IS_SCALABLE(impl_->face)) throw FontError("font " + path + " cannot be scaled");
-  FT_Select_Charmap(impl_->face, FT_ENCODING_UNICODE);
+  if (!FT_IS_SCALABLE(impl->face)) throw FontError("font " + path + " cannot be scaled");
+  FT_Select_Charmap(impl->face, FT_ENCODING_UNICODE);
 }
 
 Font::~Font() = default;
 
 const std::string& Font::Path() const {
-  return impl_->path;
+  return impl->path;
 }
 
 std::string Font::FamilyName() const {
-  return impl_->face->family_name ? impl_->face->family_name : "";
+  return impl->face->family_name ? impl->face->family_name : "";
 }
 
 FontMetrics Font::Metrics(int pixelSize) {
-  impl_->SetSize(pixelSize);
-  const FT_Size_Metrics& metrics = impl_->face->size->metrics;
+  impl->SetSize(pixelSize);
+  const FT_Size_Metrics& metrics = impl->face->size->metrics;
   return {static_cast<float>(metrics.ascender) / 64.0f, static_cast<float>(metrics.descender) / 64.0f,
           static_cast<float>(metrics.height) / 64.0f};
 }
 
 unsigned Font::GlyphIndex(char32_t codepoint) const {
-  return FT_Get_Char_Index(impl_->face, codepoint);
+  return FT_Get_Char_Index(impl->face, codepoint);
 }
 
 float Font::Advance(unsigned glyph, int pixelSize) {
   const std::uint64_t key = (static_cast<std::uint64_t>(glyph) << 20) | static_cast<std::uint64_t>(pixelSize);
-  auto found = impl_->advances.find(key);
-  if (found != impl_->advances.end()) return found->second;
-  impl_->SetSize(pixelSize);
+  auto found = impl->advances.find(key);
+  if (found != impl->advances.end()) return found->second;
+  impl->SetSize(pixelSize);
   float advance = 0.0f;
-  if (FT_Load_Glyph(impl_->face, glyph, kLoadFlags) == 0)
-    advance = static_cast<float>(impl_->face->glyph->advance.x) / 64.0f;
-  impl_->advances.emplace(key, advance);
+  if (FT_Load_Glyph(impl->face, glyph, kLoadFlags) == 0)
+    advance = static_cast<float>(impl->face->glyph->advance.x) / 64.0f;
+  impl->advances.emplace(key, advance);
   return advance;
 }
 
 float Font::Kerning(unsigned left, unsigned right, int pixelSize) {
-  if (!FT_HAS_KERNING(impl_->face) || left == 0 || right == 0) return 0.0f;
-  impl_->SetSize(pixelSize);
+  if (!FT_HAS_KERNING(impl->face) || left == 0 || right == 0) return 0.0f;
+  impl->SetSize(pixelSize);
   FT_Vector delta{};
-  if (FT_Get_Kerning(impl_->face, left, right, FT_KERNING_DEFAULT, &delta) != 0) return 0.0f;
+  if (FT_Get_Kerning(impl->face, left, right, FT_KERNING_DEFAULT, &delta) != 0) return 0.0f;
   return static_cast<float>(delta.x) / 64.0f;
 }
 
 GlyphBitmap Font::Rasterise(unsigned glyph, int pixelSize) {
-  impl_->SetSize(pixelSize);
+  impl->SetSize(pixelSize);
   GlyphBitmap result;
-  if (FT_Load_Glyph(impl_->face, glyph, kLoadFlags) != 0) return result;
-  FT_GlyphSlot slot = impl_->face->glyph;
+  if (FT_Load_Glyph(impl->face, glyph, kLoadFlags) != 0) return result;
+  FT_GlyphSlot slot = impl->face->glyph;
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return result;
   const FT_Bitmap& bitmap = slot->bitmap;
   result.bearing = {slot->bitmap_left, slot->bitmap_top};
   if (bitmap.width == 0 || bitmap.rows == 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return result;
-  result.image = Image(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
+  result.image = Bitmap(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
   for (int y = 0; y < result.image.height; ++y) {
     const unsigned char* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
     for (int x = 0; x < result.image.width; ++x) result.image.Set(x, y, {255, 255, 255, row[x]});
@@ -125,7 +125,7 @@ GlyphBitmap Font::Rasterise(unsigned glyph, int pixelSize) {
 }
 
 std::pair<Font*, unsigned> Font::Resolve(char32_t codepoint) {
-  for (Font* font = this; font; font = font->fallback_.get()) {
+  for (Font* font = this; font; font = font->fallback.get()) {
     const unsigned glyph = font->GlyphIndex(codepoint);
     if (glyph != 0) return {font, glyph};
   }
@@ -168,25 +168,25 @@ std::string FontLibrary::FindFile(const std::string& family, FontWeight weight, 
 
 std::shared_ptr<Font> FontLibrary::Get(const std::string& family, FontWeight weight) {
   const auto key = std::make_pair(family, weight);
-  auto found = fonts_.find(key);
-  if (found != fonts_.end()) return found->second;
+  auto found = fonts.find(key);
+  if (found != fonts.end()) return found->second;
 
-  if (!fallback_) {
+  if (!fallback) {
     int index = 0;
     const std::string path = FindFile("DejaVu Sans", FontWeight::Regular, &index);
     if (path.empty()) throw FontError("no fonts are installed");
-    fallback_ = std::make_shared<Font>(path, index);
+    fallback = std::make_shared<Font>(path, index);
   }
   int index = 0;
   const std::string path = FindFile(family, weight, &index);
   std::shared_ptr<Font> font;
-  if (path.empty() || path == fallback_->Path()) {
-    font = fallback_;
+  if (path.empty() || path == fallback->Path()) {
+    font = fallback;
   } else {
     font = std::make_shared<Font>(path, index);
-    font->SetFallback(fallback_);
+    font->SetFallback(fallback);
   }
-  fonts_.emplace(key, font);
+  fonts.emplace(key, font);
   return font;
 }
 

@@ -9,7 +9,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/graphics/image.h"
+#include "engine/graphics/bitmap.h"
 
 namespace Engine {
 
@@ -31,7 +31,7 @@ struct FontMetrics {
 /// A glyph's coverage as a white image whose alpha is the coverage, and where it sits: `bearing`
 /// goes from the pen on the baseline to the image's top-left corner, x right and y up.
 struct GlyphBitmap {
-  Image image;
+  Bitmap image;
   glm::ivec2 bearing{0};
 };
 
@@ -48,7 +48,7 @@ class Font {
   const std::string& Path() const;
   std::string FamilyName() const;
   /// Unique among the fonts of this process; glyph caches key on it.
-  std::uint32_t Id() const { return id_; }
+  std::uint32_t Id() const { return id; }
 
   FontMetrics Metrics(int pixelSize);
   /// 0 where the font has no glyph for the code point.
@@ -60,16 +60,16 @@ class Font {
   GlyphBitmap Rasterise(unsigned glyph, int pixelSize);
 
   /// The font to ask for characters this one lacks; fonts are asked in a chain.
-  void SetFallback(std::shared_ptr<Font> fallback) { fallback_ = std::move(fallback); }
+  void SetFallback(std::shared_ptr<Font> next) { fallback = std::move(next); }
   /// The font and glyph that show a code point: this font, else the first fallback that has it,
   /// else this font's missing-glyph box.
   std::pair<Font*, unsigned> Resolve(char32_t codepoint);
 
  private:
   struct Impl;
-  std::unique_ptr<Impl> impl_;
-  std::shared_ptr<Font> fallback_;
-  std::uint32_t id_;
+  std::unique_ptr<Impl> impl;
+  std::shared_ptr<Font> fallback;
+  std::uint32_t id;
 };
 
 /// The fonts installed on the system, found by family name through the system's font matching.
@@ -88,8 +88,8 @@ class FontLibrary {
   static std::string FindFile(const std::string& family, FontWeight weight, int* faceIndex = nullptr);
 
  private:
-  std::map<std::pair<std::string, FontWeight>, std::shared_ptr<Font>> fonts_;
-  std::shared_ptr<Font> fallback_;
+  std::map<std::pair<std::string, FontWeight>, std::shared_ptr<Font>> fonts;
+  std::shared_ptr<Font> fallback;
 };
 
 }  // namespace Engine

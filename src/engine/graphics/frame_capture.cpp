@@ -6,9 +6,9 @@
 
 namespace Engine {
 
-Image ReadFrame(glm::ivec2 size) {
+Bitmap ReadFrame(glm::ivec2 size) {
   if (size.x <= 0 || size.y <= 0) return {};
-  Image image(size.x, size.y);
+  Bitmap image(size.x, size.y);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glFinish();
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());

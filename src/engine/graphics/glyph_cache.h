@@ -23,8 +23,8 @@ class GlyphCache {
   const Glyph& Get(Font& font, unsigned glyph, int pixelSize);
 
  private:
-  TextureAtlas atlas_;
-  std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  TextureAtlas atlas;
+  std::unordered_map<std::uint64_t, Glyph> glyphs;
 };
 
 }  // namespace Engine

@@ -11,19 +11,20 @@
 #include "engine/graphics/sprite.h"
 #include "engine/input/input.h"
 #include "engine/platform/event_pump.h"
+#include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_system.h"
 
 namespace Engine {
 
 GraphicsSystem::GraphicsSystem(const WindowOptions& options)
-    : window_(std::make_unique<Window>(options)),
-      events_(std::make_unique<EventPump>(*window_)),
-      renderer_(std::make_unique<Renderer2D>()),
-      sprites_(std::make_unique<SpriteCache>()),
-      fonts_(std::make_unique<FontLibrary>()) {
-  const glm::ivec2 size = window_->DrawableSize();
-  Log::Infof("window {}x{} pixels at density {:.2f}, {} Hz{}", size.x, size.y, window_->PixelDensity(),
-             window_->RefreshRate(), window_->IsOffscreen() ? ", offscreen" : "");
+    : window(std::make_unique<Window>(options)),
+      events(std::make_unique<EventPump>(*window)),
+      renderer(std::make_unique<Renderer2D>()),
+      sprites(std::make_unique<SpriteCache>()),
+      fonts(std::make_unique<FontLibrary>()) {
+  const glm::ivec2 size = window->DrawableSize();
+  Log::Infof("window {}x{} pixels at density {:.2f}, {} Hz{}", size.x, size.y, window->PixelDensity(),
+             window->RefreshRate(), window->IsOffscreen() ? ", offscreen" : "");
 }
 
 GraphicsSystem::~GraphicsSystem() = default;
@@ -33,6 +34,8 @@ GraphicsSystem& GraphicsSystem::Install(Application& app, const WindowOptions& o
   GraphicsSystem& ref = *system;
   app.AddSystem(std::move(system));
   ref.ScreenResized();
+  // The UI draws after the frame is cleared (this system's draw stage comes first).
+  UiSystem::Current().SetPainter(std::make_shared<UiPainter>(ref.Renderer(), ref.Sprites(), ref.Fonts()));
   return ref;
 }
 
@@ -52,15 +55,15 @@ void GraphicsSystem::Run(Application& app) {
 }
 
 void GraphicsSystem::ScreenResized() {
-  UiSystem::Current().SetScreenSize(glm::vec2(window_->DrawableSize()));
+  UiSystem::Current().SetScreenSize(glm::vec2(window->DrawableSize()));
 }
 
 void GraphicsSystem::OnInput() {
   Application& app = Application::Current();
   Input& input = Input::Current();
-  std::vector<InputEvent> events;
-  events_->Poll(events);
-  for (InputEvent& event : events) {
+  std::vector<InputEvent> polled;
+  events->Poll(polled);
+  for (InputEvent& event : polled) {
     if (const auto* change = std::get_if<WindowEvent>(&event)) {
       switch (change->kind) {
         case WindowEventKind::CloseRequested:
@@ -89,9 +92,9 @@ void GraphicsSystem::OnInput() {
 
 void GraphicsSystem::OnDraw() {
   // Nothing is seen while minimised; the frame loop still runs, paced, to keep timers honest.
-  drewFrame_ = !Application::Current().IsPaused();
-  if (!drewFrame_) return;
-  const glm::ivec2 size = window_->DrawableSize();
+  drewFrame = !Application::Current().IsPaused();
+  if (!drewFrame) return;
+  const glm::ivec2 size = window->DrawableSize();
   glViewport(0, 0, size.x, size.y);
   glDisable(GL_SCISSOR_TEST);
   const glm::vec4 c = clearColour;
@@ -100,21 +103,21 @@ void GraphicsSystem::OnDraw() {
 }
 
 void GraphicsSystem::RequestScreenshot(const std::filesystem::path& path) {
-  screenshots_.push_back(path);
+  screenshots.push_back(path);
 }
 
-Image GraphicsSystem::ReadFrame() const {
-  return Engine::ReadFrame(window_->DrawableSize());
+Bitmap GraphicsSystem::ReadFrame() const {
+  return Engine::ReadFrame(window->DrawableSize());
 }
 
 void GraphicsSystem::OnEndFrame() {
-  if (!drewFrame_) {
-    window_->SkipFrame();
+  if (!drewFrame) {
+    window->SkipFrame();
     return;
   }
-  if (!screenshots_.empty()) {
-    const Image frame = ReadFrame();
-    for (const std::filesystem::path& path : screenshots_) {
+  if (!screenshots.empty()) {
+    const Bitmap frame = ReadFrame();
+    for (const std::filesystem::path& path : screenshots) {
       try {
         SavePng(frame, path.string());
         Log::Infof("screenshot saved as {}", path.string());
@@ -122,9 +125,9 @@ void GraphicsSystem::OnEndFrame() {
         Log::Error(error.what());
       }
     }
-    screenshots_.clear();
+    screenshots.clear();
   }
-  window_->Present();
+  window->Present();
 }
 
 }  // namespace Engine

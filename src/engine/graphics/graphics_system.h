@@ -8,7 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/application.h"
-#include "engine/graphics/image.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/platform/window.h"
 
 namespace Engine {
@@ -42,11 +42,11 @@ class GraphicsSystem : public System {
   /// Runs frames at real time until a quit is requested.
   static void Run(Application& app);
 
-  Window& GetWindow() { return *window_; }
-  EventPump& Events() { return *events_; }
-  Renderer2D& Renderer() { return *renderer_; }
-  SpriteCache& Sprites() { return *sprites_; }
-  FontLibrary& Fonts() { return *fonts_; }
+  Window& GetWindow() { return *window; }
+  EventPump& Events() { return *events; }
+  Renderer2D& Renderer() { return *renderer; }
+  SpriteCache& Sprites() { return *sprites; }
+  FontLibrary& Fonts() { return *fonts; }
 
   /// What the frame starts as (straight RGBA); the sky's deep blue by default.
   glm::vec4 clearColour{0.114f, 0.145f, 0.251f, 1.0f};
@@ -54,7 +54,7 @@ class GraphicsSystem : public System {
   /// Saves this frame as a PNG once it is drawn, before it is shown. Errors are logged.
   void RequestScreenshot(const std::filesystem::path& path);
   /// What has been drawn so far this frame (call it between the draw stage and the frame's end).
-  Image ReadFrame() const;
+  Bitmap ReadFrame() const;
 
   int Order() const override { return -200; }
   void OnInput() override;
@@ -64,13 +64,13 @@ class GraphicsSystem : public System {
  private:
   void ScreenResized();
 
-  std::unique_ptr<Window> window_;
-  std::unique_ptr<EventPump> events_;
-  std::unique_ptr<Renderer2D> renderer_;
-  std::unique_ptr<SpriteCache> sprites_;
-  std::unique_ptr<FontLibrary> fonts_;
-  std::vector<std::filesystem::path> screenshots_;
-  bool drewFrame_ = false;
+  std::unique_ptr<Window> window;
+  std::unique_ptr<EventPump> events;
+  std::unique_ptr<Renderer2D> renderer;
+  std::unique_ptr<SpriteCache> sprites;
+  std::unique_ptr<FontLibrary> fonts;
+  std::vector<std::filesystem::path> screenshots;
+  bool drewFrame = false;
 };
 
 }  // namespace Engine

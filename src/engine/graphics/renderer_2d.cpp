@@ -96,35 +96,35 @@ struct Renderer2D::Gpu {
   }
 };
 
-Renderer2D::Renderer2D() : gpu_(std::make_unique<Gpu>()) {
-  white_.region.texture = &gpu_->white;
+Renderer2D::Renderer2D() : gpu(std::make_unique<Gpu>()) {
+  white.region.texture = &gpu->white;
   // The middle texel only, so that filtering never reaches the texture's edge.
-  white_.region.uv = {1.0f / 3.0f, 1.0f / 3.0f, 2.0f / 3.0f, 2.0f / 3.0f};
-  white_.region.size = {1, 1};
-  white_.region.page = -1;
+  white.region.uv = {1.0f / 3.0f, 1.0f / 3.0f, 2.0f / 3.0f, 2.0f / 3.0f};
+  white.region.size = {1, 1};
+  white.region.page = -1;
 }
 
 Renderer2D::~Renderer2D() = default;
 
-void Renderer2D::Begin(const Viewport& viewport) {
+void Renderer2D::Begin(const Viewport& target) {
   // A frame whose drawing failed half-way never reached End; what it collected is dropped, so one
   // error costs one frame, not every frame after it.
-  begun_ = true;
-  viewport_ = viewport;
-  if (viewport_.scale <= 0.0f) viewport_.scale = 1.0f;
-  vertices_.clear();
-  indices_.clear();
-  commands_.clear();
-  clips_.clear();
-  clipStack_.clear();
+  begun = true;
+  viewport = target;
+  if (viewport.scale <= 0.0f) viewport.scale = 1.0f;
+  vertices.clear();
+  indices.clear();
+  commands.clear();
+  clips.clear();
+  clipStack.clear();
   // Clip 0 is the viewport itself, in pixels relative to it.
-  clips_.push_back({0, 0, viewport_.pixels.z, viewport_.pixels.w});
-  clipStack_.push_back(0);
+  clips.push_back({0, 0, viewport.pixels.z, viewport.pixels.w});
+  clipStack.push_back(0);
 }
 
 void Renderer2D::PushClip(const Rect& rect) {
-  const ClipRect& outer = clips_[static_cast<size_t>(clipStack_.back())];
-  const float s = viewport_.scale;
+  const ClipRect& outer = clips[static_cast<size_t>(clipStack.back())];
+  const float s = viewport.scale;
   // Rounded to whole pixels the same way as the edges of what is drawn inside.
   int left = static_cast<int>(std::lround(rect.x * s));
   int top = static_cast<int>(std::lround(rect.y * s));
@@ -134,35 +134,35 @@ void Renderer2D::PushClip(const Rect& rect) {
   top = std::max(top, outer.y);
   right = std::min(right, outer.x + outer.width);
   bottom = std::min(bottom, outer.y + outer.height);
-  clips_.push_back({left, top, std::max(0, right - left), std::max(0, bottom - top)});
-  clipStack_.push_back(static_cast<int>(clips_.size()) - 1);
+  clips.push_back({left, top, std::max(0, right - left), std::max(0, bottom - top)});
+  clipStack.push_back(static_cast<int>(clips.size()) - 1);
 }
 
 void Renderer2D::PopClip() {
-  if (clipStack_.size() <= 1) throw std::logic_error("Renderer2D::PopClip without PushClip");
-  clipStack_.pop_back();
+  if (clipStack.size() <= 1) throw std::logic_error("Renderer2D::PopClip without PushClip");
+  clipStack.pop_back();
 }
 
 std::uint32_t Renderer2D::StartCommand(const Gl::Texture* texture, int layer) {
-  if (!begun_) throw std::logic_error("Renderer2D: draw call outside Begin/End");
-  commands_.push_back({layer, static_cast<std::uint32_t>(commands_.size()), texture, clipStack_.back(),
-                       static_cast<std::uint32_t>(indices_.size()), 0});
-  return static_cast<std::uint32_t>(vertices_.size());
+  if (!begun) throw std::logic_error("Renderer2D: draw call outside Begin/End");
+  commands.push_back({layer, static_cast<std::uint32_t>(commands.size()), texture, clipStack.back(),
+                      static_cast<std::uint32_t>(indices.size()), 0});
+  return static_cast<std::uint32_t>(vertices.size());
 }
 
 void Renderer2D::PushVertex(glm::vec2 position, glm::vec2 uv, glm::vec4 c, float grey) {
   auto byte = [](float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
   };
-  vertices_.push_back({position.x, position.y, uv.x, uv.y, byte(c.r), byte(c.g), byte(c.b), byte(c.a),
-                       std::clamp(grey, 0.0f, 1.0f)});
+  vertices.push_back({position.x, position.y, uv.x, uv.y, byte(c.r), byte(c.g), byte(c.b), byte(c.a),
+                      std::clamp(grey, 0.0f, 1.0f)});
 }
 
 void Renderer2D::PushTriangle(std::uint32_t base, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-  indices_.push_back(base + a);
-  indices_.push_back(base + b);
-  indices_.push_back(base + c);
-  commands_.back().indexCount += 3;
+  indices.push_back(base + a);
+  indices.push_back(base + b);
+  indices.push_back(base + c);
+  commands.back().indexCount += 3;
 }
 
 // corners: top-left, top-right, bottom-right, bottom-left, in pixels.
@@ -181,7 +181,7 @@ void Renderer2D::AddQuad(const Gl::Texture* texture, const glm::vec2 corners[4],
 
 void Renderer2D::DrawSprite(const Sprite& sprite, const Rect& rect, const DrawStyle& style,
                             float rotationDegrees) {
-  const float s = viewport_.scale;
+  const float s = viewport.scale;
   const glm::vec2 min = rect.Min() * s;
   const glm::vec2 max = rect.Max() * s;
   glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
@@ -207,7 +207,7 @@ void Renderer2D::DrawSpritePart(const Sprite& sprite, const Rect& source, const 
   const glm::vec4 part{uv.x + source.x / size.x * span.x, uv.y + source.y / size.y * span.y,
                        uv.x + (source.x + source.width) / size.x * span.x,
                        uv.y + (source.y + source.height) / size.y * span.y};
-  const float s = viewport_.scale;
+  const float s = viewport.scale;
   const glm::vec2 min = rect.Min() * s;
   const glm::vec2 max = rect.Max() * s;
   const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
@@ -215,7 +215,7 @@ void Renderer2D::DrawSpritePart(const Sprite& sprite, const Rect& source, const 
 }
 
 void Renderer2D::DrawRect(const Rect& rect, glm::vec4 colour, int layer) {
-  DrawSprite(white_, rect, {colour, 0.0f, layer});
+  DrawSprite(white, rect, {colour, 0.0f, layer});
 }
 
 void Renderer2D::DrawNineSlice(const Sprite& sprite, const Rect& rect, const NineSlice& slice,
@@ -238,7 +238,7 @@ void Renderer2D::DrawNineSlice(const Sprite& sprite, const Rect& rect, const Nin
                        uv.z};
   const float vs[4] = {uv.y, uv.y + slice.insets.y / size.y * span.y, uv.w - slice.insets.w / size.y * span.y,
                        uv.w};
-  const float s = viewport_.scale;
+  const float s = viewport.scale;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       if (row == 1 && column == 1 && !slice.fillCentre) continue;
@@ -274,7 +274,7 @@ void Renderer2D::DrawRadial(const Sprite& sprite, const Rect& rect, const Radial
   }
   angles.push_back(start + direction * sweep);
 
-  const float s = viewport_.scale;
+  const float s = viewport.scale;
   const glm::vec2 centre = rect.Centre();
   const glm::vec2 half = rect.Size() * 0.5f;
   const glm::vec4 uv = sprite.region.uv;
@@ -305,8 +305,8 @@ void Renderer2D::DrawStrip(std::span<const glm::vec2> points, bool closed, float
   const float innerAlpha = halfWidth < 0.5f ? halfWidth * 2.0f : 1.0f;
   const glm::vec4 solid = Premultiplied({colour.r, colour.g, colour.b, colour.a * innerAlpha});
   const glm::vec4 clear{0.0f};
-  const glm::vec2 uv{white_.region.uv.x, white_.region.uv.y};
-  const std::uint32_t base = StartCommand(white_.region.texture, layer);
+  const glm::vec2 uv{white.region.uv.x, white.region.uv.y};
+  const std::uint32_t base = StartCommand(white.region.texture, layer);
   for (size_t i = 0; i < n; ++i) {
     const bool hasPrevious = i > 0 || closed;
     const bool hasNext = i + 1 < n || closed;
@@ -342,7 +342,7 @@ void Renderer2D::DrawStrip(std::span<const glm::vec2> points, bool closed, float
 
 void Renderer2D::DrawPolyline(std::span<const glm::vec2> units, const LineStyle& style) {
   if (units.size() < 2 || style.thickness <= 0.0f || style.colour.a <= 0.0f) return;
-  const float s = viewport_.scale;
+  const float s = viewport.scale;
   std::vector<glm::vec2> points;
   points.reserve(units.size() + 1);
   for (glm::vec2 p : units) points.push_back(p * s);
@@ -399,13 +399,13 @@ void Renderer2D::DrawPolyline(std::span<const glm::vec2> units, const LineStyle&
 
 void Renderer2D::DrawTextBlock(const TextBlock& block, glm::vec2 topLeft, glm::vec4 colour, int layer) {
   if (colour.a <= 0.0f) return;
-  const float s = viewport_.scale;
+  const float s = viewport.scale;
   // Whole pixels from the origin on: glyph images map one texel to one pixel, which keeps them sharp.
   const glm::vec2 origin = glm::round(topLeft * s);
   const float blockScale = block.pixelScale > 0.0f ? block.pixelScale : 1.0f;
   for (const PlacedGlyph& placed : block.glyphs) {
     if (!placed.font) continue;
-    const GlyphCache::Glyph& glyph = gpu_->glyphs.Get(*placed.font, placed.glyph, block.pixelSize);
+    const GlyphCache::Glyph& glyph = gpu->glyphs.Get(*placed.font, placed.glyph, block.pixelSize);
     if (!glyph.region.texture) continue;
     const glm::vec2 pen = origin + glm::round(placed.position * blockScale);
     const glm::vec2 min = pen + glm::vec2(glyph.bearing.x, -glyph.bearing.y);
@@ -426,7 +426,7 @@ TextBlock Renderer2D::DrawText(Font& font, std::span<const TextRun> runs, const 
   options.maxWidth = style.wrap ? box.width : 0.0f;
   options.align = style.align;
   options.lineSpacing = style.lineSpacing;
-  options.pixelScale = viewport_.scale;
+  options.pixelScale = viewport.scale;
   if (style.minSize > 0.0f) options.size = FitTextSize(font, runs, options, box.Size(), style.minSize);
   TextBlock block = LayoutText(font, runs, options);
   const float alignX = style.align == TextAlign::Left ? 0.0f : style.align == TextAlign::Center ? 0.5f : 1.0f;
@@ -435,7 +435,7 @@ TextBlock Renderer2D::DrawText(Font& font, std::span<const TextRun> runs, const 
                                                                           : 1.0f;
   const glm::vec2 topLeft = box.Min() + (box.Size() - block.size) * glm::vec2(alignX, alignY);
   DrawTextBlock(block, topLeft, style.colour, style.layer);
-  const glm::vec2 origin = glm::round(topLeft * viewport_.scale) / viewport_.scale;
+  const glm::vec2 origin = glm::round(topLeft * viewport.scale) / viewport.scale;
   for (PlacedIcon& icon : block.icons) {
     icon.rect.x += origin.x;
     icon.rect.y += origin.y;
@@ -449,10 +449,10 @@ TextBlock Renderer2D::DrawText(Font& font, std::string_view utf8, const Rect& bo
 }
 
 void Renderer2D::End() {
-  if (!begun_) throw std::logic_error("Renderer2D::End without Begin");
-  begun_ = false;
-  lastDrawCalls_ = 0;
-  std::stable_sort(commands_.begin(), commands_.end(),
+  if (!begun) throw std::logic_error("Renderer2D::End without Begin");
+  begun = false;
+  lastDrawCalls = 0;
+  std::stable_sort(commands.begin(), commands.end(),
                    [](const Command& a, const Command& b) { return a.layer < b.layer; });
 
   // Gather the indices in drawing order; a batch runs while texture and clip stay the same.
@@ -463,21 +463,21 @@ void Renderer2D::End() {
     std::uint32_t count;
   };
   std::vector<Batch> batches;
-  std::vector<std::uint32_t>& sorted = gpu_->sortedIndices;
+  std::vector<std::uint32_t>& sorted = gpu->sortedIndices;
   sorted.clear();
-  for (const Command& command : commands_) {
-    const ClipRect& clip = clips_[static_cast<size_t>(command.clip)];
+  for (const Command& command : commands) {
+    const ClipRect& clip = clips[static_cast<size_t>(command.clip)];
     if (command.indexCount == 0 || clip.width <= 0 || clip.height <= 0) continue;
     if (batches.empty() || batches.back().texture != command.texture || batches.back().clip != command.clip)
       batches.push_back({command.texture, command.clip, static_cast<std::uint32_t>(sorted.size()), 0});
-    sorted.insert(sorted.end(), indices_.begin() + command.indexStart,
-                  indices_.begin() + command.indexStart + command.indexCount);
+    sorted.insert(sorted.end(), indices.begin() + command.indexStart,
+                  indices.begin() + command.indexStart + command.indexCount);
     batches.back().count += command.indexCount;
   }
   if (batches.empty()) return;
 
-  const glm::ivec4 vp = viewport_.pixels;
-  const int framebufferHeight = viewport_.framebufferSize.y;
+  const glm::ivec4 vp = viewport.pixels;
+  const int framebufferHeight = viewport.framebufferSize.y;
   glViewport(vp.x, framebufferHeight - vp.y - vp.w, vp.z, vp.w);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -485,17 +485,17 @@ void Renderer2D::End() {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
 
-  gpu_->shader.Use();
-  gpu_->shader.Set("uViewSize", glm::vec2(vp.z, vp.w));
-  gpu_->shader.Set("uTexture", 0);
-  gpu_->layout.Bind();
-  gpu_->vertices.Upload(vertices_.data(), vertices_.size() * sizeof(Vertex));
-  gpu_->indices.Upload(sorted.data(), sorted.size() * sizeof(std::uint32_t));
+  gpu->shader.Use();
+  gpu->shader.Set("uViewSize", glm::vec2(vp.z, vp.w));
+  gpu->shader.Set("uTexture", 0);
+  gpu->layout.Bind();
+  gpu->vertices.Upload(vertices.data(), vertices.size() * sizeof(Vertex));
+  gpu->indices.Upload(sorted.data(), sorted.size() * sizeof(std::uint32_t));
 
   int boundClip = -1;
   for (const Batch& batch : batches) {
     if (batch.clip != boundClip) {
-      const ClipRect& clip = clips_[static_cast<size_t>(batch.clip)];
+      const ClipRect& clip = clips[static_cast<size_t>(batch.clip)];
       // Scissor boxes count from the framebuffer's bottom-left.
       glScissor(vp.x + clip.x, framebufferHeight - (vp.y + clip.y + clip.height), clip.width, clip.height);
       boundClip = batch.clip;
@@ -504,7 +504,7 @@ void Renderer2D::End() {
     glDrawElements(
         GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
         reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.start) * sizeof(std::uint32_t)));
-    ++lastDrawCalls_;
+    ++lastDrawCalls;
   }
   Gl::VertexArray::Unbind();
   glDisable(GL_SCISSOR_TEST);

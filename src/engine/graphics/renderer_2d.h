@@ -105,7 +105,7 @@ class Renderer2D {
   Renderer2D& operator=(const Renderer2D&) = delete;
 
   /// Starts collecting; anything collected by a Begin without End is dropped.
-  void Begin(const Viewport& viewport);
+  void Begin(const Viewport& target);
   /// Draws everything collected since `Begin`.
   void End();
 
@@ -135,13 +135,13 @@ class Renderer2D {
   void PopClip();
 
   /// Pixels per unit in the current viewport.
-  float PixelScale() const { return viewport_.scale; }
-  const Viewport& CurrentViewport() const { return viewport_; }
+  float PixelScale() const { return viewport.scale; }
+  const Viewport& CurrentViewport() const { return viewport; }
   /// Draw calls the last `End` made; sprites of one atlas page under one clip share a call.
-  int LastDrawCalls() const { return lastDrawCalls_; }
+  int LastDrawCalls() const { return lastDrawCalls; }
 
   /// A one-pixel white sprite, for solid shapes.
-  const Sprite& White() const { return white_; }
+  const Sprite& White() const { return white; }
 
  private:
   struct Gpu;
@@ -160,16 +160,16 @@ class Renderer2D {
   void DrawStrip(std::span<const glm::vec2> points, bool closed, float halfWidth, glm::vec4 colour,
                  int layer);
 
-  std::unique_ptr<Gpu> gpu_;
-  Sprite white_;
-  Viewport viewport_;
-  std::vector<ClipRect> clips_;
-  std::vector<int> clipStack_;
-  std::vector<Vertex> vertices_;
-  std::vector<std::uint32_t> indices_;
-  std::vector<Command> commands_;
-  bool begun_ = false;
-  int lastDrawCalls_ = 0;
+  std::unique_ptr<Gpu> gpu;
+  Sprite white;
+  Viewport viewport;
+  std::vector<ClipRect> clips;
+  std::vector<int> clipStack;
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<Command> commands;
+  bool begun = false;
+  int lastDrawCalls = 0;
 };
 
 }  // namespace Engine

@@ -6,7 +6,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/graphics/image.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/texture_atlas.h"
 
 namespace Engine {
@@ -37,17 +37,17 @@ class SpriteCache {
   const Sprite& Get(const std::string& path, glm::ivec2 pixelSize = {0, 0});
   /// Pixels made by the program (a gradient, a generated icon), kept under `name`; replaces
   /// nothing: the first image given under a name stays.
-  const Sprite& Add(const std::string& name, const Image& image);
+  const Sprite& Add(const std::string& name, const Bitmap& image);
   /// The sprite kept under a name by `Add`, or null.
   const Sprite* Find(const std::string& name) const;
   /// A one-pixel white sprite for solid shapes.
   const Sprite& White();
 
-  TextureAtlas& Atlas() { return atlas_; }
+  TextureAtlas& Atlas() { return atlas; }
 
  private:
-  TextureAtlas atlas_;
-  std::map<std::string, std::unique_ptr<Sprite>> sprites_;
+  TextureAtlas atlas;
+  std::map<std::string, std::unique_ptr<Sprite>> sprites;
 };
 
 }  // namespace Engine

@@ -7,8 +7,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/gl/texture.h"
-#include "engine/graphics/image.h"
 
 namespace Engine {
 
@@ -20,7 +20,7 @@ class RectPacker {
   /// Top-left corner of a free `width` x `height` place, or nothing when none is left.
   std::optional<glm::ivec2> Insert(int width, int height);
   void Clear();
-  glm::ivec2 Size() const { return {width_, height_}; }
+  glm::ivec2 Size() const { return {areaWidth, areaHeight}; }
 
  private:
   struct Segment {
@@ -28,9 +28,9 @@ class RectPacker {
     int y;
     int width;
   };
-  int width_;
-  int height_;
-  std::vector<Segment> skyline_;
+  int areaWidth;
+  int areaHeight;
+  std::vector<Segment> skyline;
 };
 
 /// Where an image ended up: the page texture and its part of it. `uv` is (u0, v0, u1, v1) with v0
@@ -54,17 +54,17 @@ class TextureAtlas {
 
   /// Copies an image (straight alpha; it is premultiplied on the way in). An image larger than a
   /// page gets a page of its own.
-  AtlasRegion Add(const Image& image);
-  int PageCount() const { return static_cast<int>(pages_.size()); }
-  int PageSize() const { return pageSize_; }
+  AtlasRegion Add(const Bitmap& image);
+  int PageCount() const { return static_cast<int>(pages.size()); }
+  int PageSize() const { return pageSize; }
 
  private:
   struct Page;
   Page& NewPage(int width, int height);
 
-  int pageSize_;
-  Gl::TextureFilter filter_;
-  std::vector<std::unique_ptr<Page>> pages_;
+  int pageSize;
+  Gl::TextureFilter filter;
+  std::vector<std::unique_ptr<Page>> pages;
 };
 
 }  // namespace Engine

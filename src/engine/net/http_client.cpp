@@ -28,6 +28,7 @@ struct Transfer {
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::string body;
+  std::vector<std::pair<std::string, std::string>> responseHeaders;
   bool tooLarge = false;
   std::atomic<std::uint64_t> received{0};
   char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -50,7 +51,36 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* use
   return n;
 }
 
+// One header line of the answer; a new status line (a redirect, "100 Continue") starts the list anew.
+std::size_t WriteHeader(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  const std::size_t n = size * count;
+  std::string_view line(data, n);
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+  if (line.starts_with("HTTP/")) {
+    transfer->responseHeaders.clear();
+    return n;
+  }
+  const std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return n;
+  std::string_view value = line.substr(colon + 1);
+  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+  transfer->responseHeaders.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+  return n;
+}
+
 }  // namespace
+
+std::string HttpResponse::Header(std::string_view name) const {
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (const auto& [key, value] : headers) {
+    if (key.size() != name.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < key.size() && same; ++i) same = lower(key[i]) == lower(name[i]);
+    if (same) return value;
+  }
+  return {};
+}
 
 struct HttpClient::Shared {
   std::mutex mutex;
@@ -95,6 +125,8 @@ std::unique_ptr<Transfer> Prepare(std::unique_ptr<Transfer> transfer, std::strin
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, WriteHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
   if (request.method == HttpRequest::Method::Post) {
@@ -119,6 +151,7 @@ HttpResponse Finish(Transfer& transfer, CURLcode code) {
   HttpResponse response;
   curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
   response.body = std::move(transfer.body);
+  response.headers = std::move(transfer.responseHeaders);
   if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
     response.error = fmt::format("Answer larger than {} bytes", transfer.request.maxResponseBytes);
   } else if (code == CURLE_OPERATION_TIMEDOUT) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -34,11 +35,16 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
+  /// The value of the first header called `name` (compared without case), or empty.
+  std::string Header(std::string_view name) const;
+
   /// The exchange completed with a 2xx status.
   bool ok = false;
   /// 0 when no answer arrived.
   long status = 0;
   std::string body;
+  /// The answer's header lines of the final response (after redirects), names as sent.
+  std::vector<std::pair<std::string, std::string>> headers;
   /// Why it failed, for people; empty when ok. An error status reads "HTTP status " + status.
   std::string error;
 };

@@ -46,7 +46,7 @@ struct EventPump::State {
   }
 };
 
-EventPump::EventPump(const Window& window) : window_(window), state_(std::make_unique<State>()) {}
+EventPump::EventPump(const Window& window) : window(window), state(std::make_unique<State>()) {}
 
 EventPump::~EventPump() = default;
 
@@ -63,9 +63,9 @@ void EventPump::Poll(std::vector<InputEvent>& out) {
 
 std::vector<TrackedPointer> EventPump::Pointers() const {
   std::vector<TrackedPointer> result;
-  for (const auto& [key, finger] : state_->fingers) result.push_back({finger.id, finger.position, true});
+  for (const auto& [key, finger] : state->fingers) result.push_back({finger.id, finger.position, true});
   std::sort(result.begin(), result.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
-  result.push_back({kMousePointerId, state_->mousePosition, state_->mouseButtons != 0});
+  result.push_back({kMousePointerId, state->mousePosition, state->mouseButtons != 0});
   return result;
 }
 
@@ -77,19 +77,19 @@ void EventPump::SetTextInput(bool enabled) {
 }
 
 glm::vec2 EventPump::FromWindowUnits(float x, float y) const {
-  const float density = window_.PixelDensity();
+  const float density = window.PixelDensity();
   return {x * density, y * density};
 }
 
 void EventPump::CancelFingers(std::vector<InputEvent>& out) {
-  for (const auto& [key, finger] : state_->fingers) {
+  for (const auto& [key, finger] : state->fingers) {
     PointerEvent cancel;
     cancel.phase = PointerPhase::Cancel;
     cancel.id = finger.id;
     cancel.position = finger.position;
     out.push_back(cancel);
   }
-  state_->fingers.clear();
+  state->fingers.clear();
 }
 
 void EventPump::Translate(const void* raw, std::vector<InputEvent>& out) {
@@ -97,48 +97,48 @@ void EventPump::Translate(const void* raw, std::vector<InputEvent>& out) {
   switch (event.type) {
     case SDL_QUIT:
       // Closing the last window arrives as this; a close request of the window comes before it.
-      if (!quitRequested_) out.push_back(WindowEvent{WindowEventKind::CloseRequested});
-      quitRequested_ = true;
+      if (!quitRequested) out.push_back(WindowEvent{WindowEventKind::CloseRequested});
+      quitRequested = true;
       break;
 
     case SDL_APP_WILLENTERBACKGROUND:
-      if (!paused_) {
+      if (!paused) {
         CancelFingers(out);
         out.push_back(WindowEvent{WindowEventKind::Paused});
       }
-      paused_ = true;
+      paused = true;
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      if (paused_) out.push_back(WindowEvent{WindowEventKind::Resumed});
-      paused_ = false;
+      if (paused) out.push_back(WindowEvent{WindowEventKind::Resumed});
+      paused = false;
       break;
 
     case SDL_WINDOWEVENT: {
-      if (event.window.windowID != window_.Id()) break;
+      if (event.window.windowID != window.Id()) break;
       switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-          if (!paused_) {
+          if (!paused) {
             CancelFingers(out);
             out.push_back(WindowEvent{WindowEventKind::Paused});
           }
-          paused_ = true;
+          paused = true;
           break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
-          if (paused_) out.push_back(WindowEvent{WindowEventKind::Resumed});
-          paused_ = false;
+          if (paused) out.push_back(WindowEvent{WindowEventKind::Resumed});
+          paused = false;
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          if (!focused_) out.push_back(WindowEvent{WindowEventKind::FocusGained});
-          focused_ = true;
+          if (!focused) out.push_back(WindowEvent{WindowEventKind::FocusGained});
+          focused = true;
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          if (focused_) out.push_back(WindowEvent{WindowEventKind::FocusLost});
-          focused_ = false;
+          if (focused) out.push_back(WindowEvent{WindowEventKind::FocusLost});
+          focused = false;
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
-          const glm::ivec2 size = window_.DrawableSize();
+          const glm::ivec2 size = window.DrawableSize();
           out.push_back(WindowEvent{WindowEventKind::Resized, size.x, size.y});
           break;
         }
@@ -152,26 +152,26 @@ void EventPump::Translate(const void* raw, std::vector<InputEvent>& out) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       const auto key = std::make_pair(event.tfinger.touchId, event.tfinger.fingerId);
-      const glm::vec2 drawable = window_.DrawableSize();
+      const glm::vec2 drawable = window.DrawableSize();
       const glm::vec2 position{event.tfinger.x * drawable.x, event.tfinger.y * drawable.y};
       PointerEvent pointer;
       pointer.position = position;
       pointer.delta = {event.tfinger.dx * drawable.x, event.tfinger.dy * drawable.y};
       pointer.pressure = event.tfinger.pressure;
-      auto found = state_->fingers.find(key);
+      auto found = state->fingers.find(key);
       if (event.type == SDL_FINGERDOWN) {
         // A down for a finger we hold already means its up was lost: it goes on under its old id.
-        if (found == state_->fingers.end())
-          found = state_->fingers.emplace(key, State::Finger{state_->LowestFreeId(), position}).first;
+        if (found == state->fingers.end())
+          found = state->fingers.emplace(key, State::Finger{state->LowestFreeId(), position}).first;
         pointer.phase = PointerPhase::Down;
-      } else if (found == state_->fingers.end()) {
+      } else if (found == state->fingers.end()) {
         break;  // moves and ups of fingers that went down before we looked (or were cancelled)
       } else {
         pointer.phase = event.type == SDL_FINGERUP ? PointerPhase::Up : PointerPhase::Move;
       }
       pointer.id = found->second.id;
       found->second.position = position;
-      if (event.type == SDL_FINGERUP) state_->fingers.erase(found);
+      if (event.type == SDL_FINGERUP) state->fingers.erase(found);
       out.push_back(pointer);
       break;
     }
@@ -184,7 +184,7 @@ void EventPump::Translate(const void* raw, std::vector<InputEvent>& out) {
           FromWindowUnits(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
       pointer.delta =
           FromWindowUnits(static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel));
-      state_->mousePosition = pointer.position;
+      state->mousePosition = pointer.position;
       out.push_back(pointer);
       break;
     }
@@ -198,8 +198,8 @@ void EventPump::Translate(const void* raw, std::vector<InputEvent>& out) {
           FromWindowUnits(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       pointer.button = event.button.button;
       const Uint32 mask = SDL_BUTTON(event.button.button);
-      state_->mouseButtons = down ? (state_->mouseButtons | mask) : (state_->mouseButtons & ~mask);
-      state_->mousePosition = pointer.position;
+      state->mouseButtons = down ? (state->mouseButtons | mask) : (state->mouseButtons & ~mask);
+      state->mousePosition = pointer.position;
       out.push_back(pointer);
       break;
     }
@@ -208,7 +208,7 @@ void EventPump::Translate(const void* raw, std::vector<InputEvent>& out) {
       const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
       WheelEvent wheel;
       wheel.delta = {event.wheel.preciseX * flip, event.wheel.preciseY * flip};
-      wheel.position = state_->mousePosition;
+      wheel.position = state->mousePosition;
       out.push_back(wheel);
       break;
     }

@@ -40,9 +40,9 @@ class EventPump {
   /// The fingers that are down, in id order, then the mouse.
   std::vector<TrackedPointer> Pointers() const;
   /// True once the user closed the window (or the system asked us to quit).
-  bool QuitRequested() const { return quitRequested_; }
-  bool IsPaused() const { return paused_; }
-  bool HasFocus() const { return focused_; }
+  bool QuitRequested() const { return quitRequested; }
+  bool IsPaused() const { return paused; }
+  bool HasFocus() const { return focused; }
 
   /// Text input raises on-screen keyboards on phones; turn it on only while a text field is edited.
   void SetTextInput(bool enabled);
@@ -53,11 +53,11 @@ class EventPump {
   void CancelFingers(std::vector<InputEvent>& out);
   glm::vec2 FromWindowUnits(float x, float y) const;
 
-  const Window& window_;
-  std::unique_ptr<State> state_;
-  bool quitRequested_ = false;
-  bool paused_ = false;
-  bool focused_ = true;
+  const Window& window;
+  std::unique_ptr<State> state;
+  bool quitRequested = false;
+  bool paused = false;
+  bool focused = true;
 };
 
 }  // namespace Engine

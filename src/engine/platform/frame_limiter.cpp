@@ -5,27 +5,26 @@
 namespace Engine {
 
 void FrameLimiter::SetRate(double framesPerSecond) {
-  rate_ = framesPerSecond > 0.0 ? framesPerSecond : 0.0;
-  period_ = rate_ > 0.0
-                ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate_))
-                : Clock::duration::zero();
-  started_ = false;
+  rate = framesPerSecond > 0.0 ? framesPerSecond : 0.0;
+  period = rate > 0.0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate))
+                      : Clock::duration::zero();
+  started = false;
 }
 
 FrameLimiter::Clock::duration FrameLimiter::NextWait(Clock::time_point now) {
-  if (rate_ <= 0.0) return Clock::duration::zero();
-  if (!started_) {
-    started_ = true;
-    next_ = now + period_;
+  if (rate <= 0.0) return Clock::duration::zero();
+  if (!started) {
+    started = true;
+    next = now + period;
     return Clock::duration::zero();
   }
-  if (now >= next_) {
+  if (now >= next) {
     // A frame that ran late by more than a whole period starts a new grid: no burst of short frames.
-    next_ = now - next_ > period_ ? now + period_ : next_ + period_;
+    next = now - next > period ? now + period : next + period;
     return Clock::duration::zero();
   }
-  const Clock::duration wait = next_ - now;
-  next_ += period_;
+  const Clock::duration wait = next - now;
+  next += period;
   return wait;
 }
 

@@ -15,7 +15,7 @@ class FrameLimiter {
   explicit FrameLimiter(double framesPerSecond = 60.0) { SetRate(framesPerSecond); }
 
   void SetRate(double framesPerSecond);
-  double Rate() const { return rate_; }
+  double Rate() const { return rate; }
 
   /// How long the caller must wait at `now` before the next frame may start, and takes that frame's
   /// slot. Zero when a frame is due (or overdue) already.
@@ -24,10 +24,10 @@ class FrameLimiter {
   void Wait();
 
  private:
-  double rate_ = 0.0;
-  Clock::duration period_{};
-  Clock::time_point next_{};
-  bool started_ = false;
+  double rate = 0.0;
+  Clock::duration period{};
+  Clock::time_point next{};
+  bool started = false;
 };
 
 }  // namespace Engine

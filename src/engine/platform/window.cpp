@@ -55,7 +55,7 @@ struct Window::Impl {
   }
 };
 
-Window::Window(const WindowOptions& options) : impl_(std::make_unique<Impl>()) {
+Window::Window(const WindowOptions& options) : impl(std::make_unique<Impl>()) {
   // EGL gives an ES context on X11 as on the phones; fingers stay fingers and the mouse stays the
   // mouse (the event pump makes both pointers); Android's back key comes to us as a key.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
@@ -70,12 +70,12 @@ Window::Window(const WindowOptions& options) : impl_(std::make_unique<Impl>()) {
     started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
   if (started != 0) throw PlatformError("Cannot open a window: no display is available (" + SdlError() + ")");
-  impl_->videoStarted = true;
+  impl->videoStarted = true;
 
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* asked = std::getenv("SDL_VIDEODRIVER");
-  offscreen_ = IsHeadlessDriver(driver);
-  if (offscreen_ && !(asked && std::strcmp(asked, driver) == 0))
+  offscreen = IsHeadlessDriver(driver);
+  if (offscreen && !(asked && std::strcmp(asked, driver) == 0))
     throw PlatformError("Cannot open a window: no display found (is DISPLAY or WAYLAND_DISPLAY set?)");
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -93,41 +93,41 @@ Window::Window(const WindowOptions& options) : impl_(std::make_unique<Impl>()) {
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const int width = std::max(1, options.width);
   const int height = std::max(1, options.height);
-  impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   width, height, flags);
-  if (!impl_->window) throw PlatformError("Cannot open a window: " + SdlError());
+  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  width, height, flags);
+  if (!impl->window) throw PlatformError("Cannot open a window: " + SdlError());
 
-  impl_->context = SDL_GL_CreateContext(impl_->window);
-  if (!impl_->context)
+  impl->context = SDL_GL_CreateContext(impl->window);
+  if (!impl->context)
     throw PlatformError("This device cannot draw the game: OpenGL ES 3.0 is not available (" + SdlError() +
                         ")");
   if (GlMajorVersion() < 3)
     throw PlatformError("This device cannot draw the game: OpenGL ES 3.0 is not available");
 
   SDL_DisplayMode mode{};
-  const int display = SDL_GetWindowDisplayIndex(impl_->window);
+  const int display = SDL_GetWindowDisplayIndex(impl->window);
   if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
-    refreshRate_ = mode.refresh_rate;
+    refreshRate = mode.refresh_rate;
 
   // Where the swap interval works, the limiter sits a little above the display's rate as a safety
   // net that never fights it; where it fails, the limiter alone paces the frames. Some drivers accept
   // the interval and ignore it (Xvfb): `Present` finds that out from how often frames come.
   const bool vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
-  limiter_.SetRate(vsync ? refreshRate_ * 1.1 : refreshRate_);
-  limitChosen_ = !vsync;
+  limiter.SetRate(vsync ? refreshRate * 1.1 : refreshRate);
+  limitChosen = !vsync;
 }
 
 Window::~Window() = default;
 
 glm::ivec2 Window::Size() const {
   glm::ivec2 size;
-  SDL_GetWindowSize(impl_->window, &size.x, &size.y);
+  SDL_GetWindowSize(impl->window, &size.x, &size.y);
   return size;
 }
 
 glm::ivec2 Window::DrawableSize() const {
   glm::ivec2 size;
-  SDL_GL_GetDrawableSize(impl_->window, &size.x, &size.y);
+  SDL_GL_GetDrawableSize(impl->window, &size.x, &size.y);
   return size;
 }
 
@@ -137,15 +137,15 @@ float Window::PixelDensity() const {
 }
 
 bool Window::IsFullscreen() const {
-  return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+  return (SDL_GetWindowFlags(impl->window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void Window::SetFullscreen(bool fullscreen) {
-  SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_SetWindowFullscreen(impl->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 void Window::SetTitle(const std::string& title) {
-  SDL_SetWindowTitle(impl_->window, title.c_str());
+  SDL_SetWindowTitle(impl->window, title.c_str());
 }
 
 bool Window::SetMouseCaptured(bool captured) {
@@ -157,32 +157,32 @@ bool Window::IsMouseCaptured() const {
 }
 
 std::uint32_t Window::Id() const {
-  return SDL_GetWindowID(impl_->window);
+  return SDL_GetWindowID(impl->window);
 }
 
 void Window::Present() {
-  SDL_GL_SwapWindow(impl_->window);
-  if (!limitChosen_) {
+  SDL_GL_SwapWindow(impl->window);
+  if (!limitChosen) {
     const auto now = FrameLimiter::Clock::now();
-    if (vsyncTrialFrames_++ == 0) vsyncTrialStart_ = now;
-    if (vsyncTrialFrames_ == 31) {
+    if (vsyncTrialFrames++ == 0) vsyncTrialStart = now;
+    if (vsyncTrialFrames == 31) {
       // With a working swap interval frames come once a refresh; faster means the safety net is all
       // that paces them, so it moves to the display's own rate.
-      const double period = std::chrono::duration<double>(now - vsyncTrialStart_).count() / 30.0;
-      if (period < 0.95 / refreshRate_) limiter_.SetRate(refreshRate_);
-      limitChosen_ = true;
+      const double period = std::chrono::duration<double>(now - vsyncTrialStart).count() / 30.0;
+      if (period < 0.95 / refreshRate) limiter.SetRate(refreshRate);
+      limitChosen = true;
     }
   }
-  limiter_.Wait();
+  limiter.Wait();
 }
 
 void Window::SkipFrame() {
-  limiter_.Wait();
+  limiter.Wait();
 }
 
 void Window::SetFrameRateLimit(int framesPerSecond) {
-  limiter_.SetRate(framesPerSecond);
-  limitChosen_ = true;
+  limiter.SetRate(framesPerSecond);
+  limitChosen = true;
 }
 
 }  // namespace Engine

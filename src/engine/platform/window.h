@@ -46,8 +46,8 @@ class Window {
   /// Drawable pixels per window unit.
   float PixelDensity() const;
   /// The display's refresh rate in Hz (60 where the display does not tell).
-  int RefreshRate() const { return refreshRate_; }
-  bool IsOffscreen() const { return offscreen_; }
+  int RefreshRate() const { return refreshRate; }
+  bool IsOffscreen() const { return offscreen; }
   bool IsFullscreen() const;
   void SetFullscreen(bool fullscreen);
   void SetTitle(const std::string& title);
@@ -68,14 +68,14 @@ class Window {
 
  private:
   struct Impl;
-  std::unique_ptr<Impl> impl_;
-  int refreshRate_ = 60;
-  bool offscreen_ = false;
-  FrameLimiter limiter_;
+  std::unique_ptr<Impl> impl;
+  int refreshRate = 60;
+  bool offscreen = false;
+  FrameLimiter limiter;
   // While the swap interval is on trial: presents so far and when the first one was.
-  int vsyncTrialFrames_ = 0;
-  FrameLimiter::Clock::time_point vsyncTrialStart_{};
-  bool limitChosen_ = false;
+  int vsyncTrialFrames = 0;
+  FrameLimiter::Clock::time_point vsyncTrialStart{};
+  bool limitChosen = false;
 };
 
 }  // namespace Engine

@@ -12,7 +12,7 @@ namespace Engine {
 
 struct PointerEventData {
   int64_t pointerId = -1;
-  glm::vec2 position{0};  // canvas units of the root canvas
+  glm::vec2 position{0};  // screen pixels, as the pointer reports them
   glm::vec2 pressPosition{0};
   glm::vec2 delta{0};
   int button = 1;

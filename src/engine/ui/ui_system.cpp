@@ -5,7 +5,9 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_painter.h"
 
 namespace Engine {
 
@@ -188,8 +190,44 @@ void UiSystem::Release(PointerTrack& track, bool cancelled, glm::vec2 position) 
   if (hit && FindHandler<PointerClickHandler>(hit, &owner) && owner == click) SendPointerClick(*click, data);
 }
 
+void UiSystem::OnLayout() {
+  std::erase_if(canvases, [](const Ref<Canvas>& c) { return !c; });
+  for (const Ref<Canvas>& canvas : std::vector<Ref<Canvas>>(canvases)) {
+    if (!canvas || !canvas->IsActiveAndEnabled()) continue;
+    // Nested canvases are laid out with their root.
+    if (&canvas->RootCanvas() != canvas.Get()) continue;
+    RunLayout(canvas->GetNode());
+  }
+}
+
 void UiSystem::OnDraw() {
-  // Drawing happens only with a painter: the platform layer provides one when there is a window.
+  // Drawing happens only with a painter: the platform layer provides one when there is a window. A
+  // minimised game draws nothing.
+  if (!painter || Application::Current().IsPaused()) return;
+  const std::vector<UiDrawItem> items = CollectDrawItems();
+  if (items.empty()) return;
+  painter->BeginFrame(glm::ivec2(screenSize));
+  bool clipOpen = false;
+  Rect openClip;
+  for (const UiDrawItem& item : items) {
+    const float scale = item.rootCanvas->ScaleFactor();
+    if (scale != painter->Scale()) {
+      painter->SetScale(scale);  // closes the clips
+      clipOpen = false;
+    }
+    const bool sameClip =
+        item.clipped == clipOpen &&
+        (!clipOpen || (openClip.x == item.clip.x && openClip.y == item.clip.y &&
+                       openClip.width == item.clip.width && openClip.height == item.clip.height));
+    if (!sameClip) {
+      if (clipOpen) painter->PopClip();
+      clipOpen = item.clipped;
+      openClip = item.clip;
+      if (clipOpen) painter->PushClip(item.clip);
+    }
+    item.graphic->Draw(*painter, item.alpha);
+  }
+  painter->EndFrame();
 }
 
 }  // namespace Engine

@@ -56,6 +56,8 @@ class UiSystem : public System {
   void UnregisterCanvas(Canvas& canvas);
 
   void OnInput() override;
+  /// Runs rows, columns and fitters of every canvas.
+  void OnLayout() override;
   void OnDraw() override;
   int Order() const override { return -50; }
 

@@ -1,6 +1,7 @@
 // A sound file that is missing or broken is one logged error that names it, and a silent clip.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,9 +22,9 @@ struct BrokenFile {
 
 class BrokenSoundFiles : public LoopbackMix, public ::testing::WithParamInterface<BrokenFile> {
  protected:
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      ("cordon-broken-sound-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                 // One folder per test process: ctest runs the cases side by side.
+                                 ("cordon-broken-sound-" + std::to_string(getpid()));
   void SetUp() override { std::filesystem::create_directories(folder); }
   void TearDown() override { std::filesystem::remove_all(folder); }
 };

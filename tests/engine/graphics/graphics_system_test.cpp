@@ -82,7 +82,7 @@ TEST_F(GraphicsSystemTest, AScreenshotSavesTheFrameAsDrawn) {
   graphics->RequestScreenshot(path);
   graphics->RequestScreenshot("/nonexistent-folder/shot.png");
   app->Step(1.0 / 60);
-  const Image shot = LoadImage(path.string());
+  const Bitmap shot = LoadImage(path.string());
   std::filesystem::remove(path);
   EXPECT_EQ(shot.Size(), glm::ivec2(160, 120));
   EXPECT_EQ(shot.At(80, 60), glm::u8vec4(255, 0, 0, 255));

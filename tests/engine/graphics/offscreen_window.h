@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/frame_capture.h"
-#include "engine/graphics/image.h"
 #include "engine/platform/window.h"
 
 namespace Engine::Testing {
@@ -17,7 +17,7 @@ class OffscreenWindowTest : public ::testing::Test {
   static constexpr int kHeight = 240;
 
   void SetUp() override;
-  Image Frame() const { return ReadFrame(window->DrawableSize()); }
+  Bitmap Frame() const { return ReadFrame(window->DrawableSize()); }
   static void Clear();
 
   std::unique_ptr<Window> window;

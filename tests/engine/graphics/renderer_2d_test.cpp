@@ -46,7 +46,7 @@ TEST_F(Renderer2DTest, AQuadCoversItsRectangleInItsTintAndNothingElse) {
   Begin();
   renderer->DrawRect({40, 30, 100, 50}, {1, 0, 0, 1});
   renderer->End();
-  const Image frame = Frame();
+  const Bitmap frame = Frame();
   EXPECT_TRUE(Near(frame.At(40, 30), kRed));
   EXPECT_TRUE(Near(frame.At(139, 79), kRed));
   EXPECT_TRUE(Near(frame.At(39, 30), kBlack));
@@ -58,7 +58,7 @@ TEST_F(Renderer2DTest, UnitsScaleToPixels) {
   Begin(2.0f);
   renderer->DrawRect({10, 10, 20, 20}, {0, 1, 0, 1});
   renderer->End();
-  const Image frame = Frame();
+  const Bitmap frame = Frame();
   EXPECT_TRUE(Near(frame.At(21, 21), kGreen));
   EXPECT_TRUE(Near(frame.At(58, 58), kGreen));
   EXPECT_TRUE(Near(frame.At(61, 61), kBlack));
@@ -78,7 +78,7 @@ TEST_F(Renderer2DTest, HigherLayersDrawOverLowerOnesWhateverTheCallOrder) {
   renderer->DrawRect({0, 0, 100, 100}, {0, 0, 1, 1}, 1);
   renderer->DrawRect({50, 0, 50, 100}, {0, 1, 0, 1}, 2);  // same layer: call order holds
   renderer->End();
-  const Image frame = Frame();
+  const Bitmap frame = Frame();
   EXPECT_TRUE(Near(frame.At(25, 50), kRed));
   EXPECT_TRUE(Near(frame.At(75, 50), kGreen));
 }
@@ -93,7 +93,7 @@ TEST_F(Renderer2DTest, ClipRectanglesCutDrawingAndNestInsideEachOther) {
   renderer->PopClip();
   renderer->DrawRect({0, 200, 10, 10}, {0, 0, 1, 1});  // unclipped again
   renderer->End();
-  const Image frame = Frame();
+  const Bitmap frame = Frame();
   EXPECT_TRUE(Near(frame.At(49, 100), kBlack));
   EXPECT_TRUE(Near(frame.At(50, 50), kRed));
   EXPECT_TRUE(Near(frame.At(119, 100), kRed));
@@ -106,7 +106,7 @@ TEST_F(Renderer2DTest, ClipRectanglesCutDrawingAndNestInsideEachOther) {
 
 TEST_F(Renderer2DTest, NineSliceCornersKeepTheirSizeWhileTheMiddleStretches) {
   // 40x40 picture: 4-pixel red corners, green edges, blue middle.
-  Image image(40, 40, {0, 255, 0, 255});
+  Bitmap image(40, 40, {0, 255, 0, 255});
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 40; ++x) {
       const bool cornerX = x < 4 || x >= 36;
@@ -118,7 +118,7 @@ TEST_F(Renderer2DTest, NineSliceCornersKeepTheirSizeWhileTheMiddleStretches) {
   Begin();
   renderer->DrawNineSlice(sprite, {20, 20, 200, 120}, {{4, 4, 4, 4}, 2.0f});  // borders 8 units on screen
   renderer->End();
-  const Image frame = Frame();
+  const Bitmap frame = Frame();
   EXPECT_TRUE(Near(frame.At(21, 21), kRed));
   EXPECT_TRUE(Near(frame.At(26, 26), kRed)) << "corner is 8 pixels, not stretched";
   EXPECT_TRUE(Near(frame.At(218, 138), kRed));
@@ -129,14 +129,14 @@ TEST_F(Renderer2DTest, NineSliceCornersKeepTheirSizeWhileTheMiddleStretches) {
 }
 
 TEST_F(Renderer2DTest, RadialFillShowsTheSweptPartOnly) {
-  const Sprite& white = sprites->Add("white", Image(8, 8, {255, 255, 255, 255}));
+  const Sprite& white = sprites->Add("white", Bitmap(8, 8, {255, 255, 255, 255}));
   Begin();
   // Half, clockwise from the top: the right half.
   renderer->DrawRadial(white, {0, 0, 100, 100}, {0.5f});
   // A quarter counter-clockwise from the top: the upper-left quarter.
   renderer->DrawRadial(white, {120, 0, 100, 100}, {0.25f, 0.0f, false});
   renderer->End();
-  const Image frame = Frame();
+  const Bitmap frame = Frame();
   const glm::u8vec4 kWhite{255, 255, 255, 255};
   EXPECT_TRUE(Near(frame.At(75, 25), kWhite));
   EXPECT_TRUE(Near(frame.At(75, 75), kWhite));
@@ -164,7 +164,7 @@ TEST_F(Renderer2DTest, DashedLinesLeaveGapsAndSolidLinesDoNot) {
   const glm::vec2 solid[] = {{10, 100}, {160, 100}, {160, 200}};
   renderer->DrawPolyline(solid, {.thickness = 6, .colour = {1, 1, 1, 1}});
   renderer->End();
-  const Image frame = Frame();
+  const Bitmap frame = Frame();
   // Dashes cover 10..30, 40..60, ...; gaps 30..40, 60..70.
   EXPECT_GT(frame.At(20, 50).r, 200);
   EXPECT_LT(frame.At(35, 50).r, 30);
@@ -182,7 +182,7 @@ TEST_F(Renderer2DTest, TextCoversPixelsInsideItsBoxInItsColour) {
   renderer->DrawText(*fonts.Get("Roboto"), "HELLO", {20, 20, 280, 60},
                      {.size = 40, .colour = {0, 1, 0, 1}, .verticalAlign = TextVerticalAlign::Middle});
   renderer->End();
-  const Image frame = Frame();
+  const Bitmap frame = Frame();
   int inside = 0;
   int outside = 0;
   for (int y = 0; y < kHeight; ++y)
@@ -204,7 +204,7 @@ TEST_F(Renderer2DTest, BrokenUtf8StillDrawsAsText) {
   renderer->End();
   EXPECT_EQ(block.glyphs.size(), 3u);
   int lit = 0;
-  const Image frame = Frame();
+  const Bitmap frame = Frame();
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 300; ++x) lit += frame.At(x, y).r > 128;
   EXPECT_GT(lit, 50);
@@ -218,21 +218,21 @@ TEST_F(Renderer2DTest, AFrameThatFailedHalfWayDoesNotSpoilTheNext) {
   Begin();
   renderer->DrawRect({0, 0, 50, 50}, {0, 1, 0, 1});
   renderer->End();
-  const Image frame = Frame();
+  const Bitmap frame = Frame();
   EXPECT_TRUE(Near(frame.At(40, 40), kGreen)) << "not clipped by the lost frame's clip";
   EXPECT_TRUE(Near(frame.At(75, 75), kBlack)) << "the lost frame's quad is not drawn";
   EXPECT_THROW(renderer->PopClip(), std::logic_error);
 }
 
 TEST_F(Renderer2DTest, SpritesOfOneAtlasPageDrawInOneCall) {
-  const Sprite& a = sprites->Add("a", Image(8, 8, {255, 0, 0, 255}));
-  const Sprite& b = sprites->Add("b", Image(8, 8, {0, 255, 0, 255}));
+  const Sprite& a = sprites->Add("a", Bitmap(8, 8, {255, 0, 0, 255}));
+  const Sprite& b = sprites->Add("b", Bitmap(8, 8, {0, 255, 0, 255}));
   ASSERT_EQ(a.region.texture, b.region.texture);
   Begin();
   for (int i = 0; i < 20; ++i) renderer->DrawSprite(i % 2 ? a : b, {i * 10.0f, 0, 10, 10});
   renderer->End();
   EXPECT_EQ(renderer->LastDrawCalls(), 1);
-  const Image frame = Frame();
+  const Bitmap frame = Frame();
   EXPECT_TRUE(Near(frame.At(5, 5), kGreen));
   EXPECT_TRUE(Near(frame.At(15, 5), kRed));
 }
@@ -273,9 +273,9 @@ TEST_F(ImageFilesTest, SvgIsRasterisedAtTheSizeAsked) {
             "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20' viewBox='0 0 10 20'>"
             "<rect x='0' y='0' width='10' height='10' fill='#ff0000'/>"
             "<rect x='0' y='10' width='10' height='10' fill='#0000ff'/></svg>");
-  const Image own = LoadImage(path);
+  const Bitmap own = LoadImage(path);
   EXPECT_EQ(own.Size(), glm::ivec2(10, 20));
-  const Image sized = LoadImage(path, {0, 200});
+  const Bitmap sized = LoadImage(path, {0, 200});
   EXPECT_EQ(sized.Size(), glm::ivec2(100, 200)) << "the other side follows the aspect";
   EXPECT_TRUE(Near(sized.At(50, 50), kRed));
   EXPECT_TRUE(Near(sized.At(50, 150), kBlue));
@@ -287,7 +287,7 @@ TEST_F(ImageFilesTest, AFrameSavedAsPngReadsBackTheSame) {
   renderer->End();
   const std::string path = (directory / "frame.png").string();
   SavePng(Frame(), path);
-  const Image loaded = LoadImage(path);
+  const Bitmap loaded = LoadImage(path);
   ASSERT_EQ(loaded.Size(), glm::ivec2(kWidth, kHeight));
   EXPECT_TRUE(Near(loaded.At(10, 10), kRed));
   EXPECT_TRUE(Near(loaded.At(200, 10), kBlack));
@@ -302,10 +302,10 @@ TEST_F(ImageFilesTest, BrokenFilesThrowNamingTheFileOrFallBackToThePlaceholder) 
     EXPECT_NE(std::string(error.what()).find("broken.png"), std::string::npos);
   }
   LogCapture log;
-  const Image fallback = LoadImageOrPlaceholder(Write("broken.svg", "<svg"), {30, 30});
+  const Bitmap fallback = LoadImageOrPlaceholder(Write("broken.svg", "<svg"), {30, 30});
   EXPECT_EQ(fallback.Size(), glm::ivec2(30, 30));
   EXPECT_TRUE(log.Contains("broken.svg"));
-  EXPECT_THROW(SavePng(Image{}, (directory / "empty.png").string()), ImageError);
+  EXPECT_THROW(SavePng(Bitmap{}, (directory / "empty.png").string()), ImageError);
 }
 
 }  // namespace

@@ -7,35 +7,35 @@
 namespace Engine::Gl {
 
 Buffer::Buffer(BufferKind kind, BufferUsage usage)
-    : target_(kind == BufferKind::Vertex ? GL_ARRAY_BUFFER : GL_ELEMENT_ARRAY_BUFFER),
-      usage_(usage == BufferUsage::Static    ? GL_STATIC_DRAW
-             : usage == BufferUsage::Dynamic ? GL_DYNAMIC_DRAW
-                                             : GL_STREAM_DRAW) {
-  glGenBuffers(1, &buffer_);
+    : target(kind == BufferKind::Vertex ? GL_ARRAY_BUFFER : GL_ELEMENT_ARRAY_BUFFER),
+      usage(usage == BufferUsage::Static    ? GL_STATIC_DRAW
+            : usage == BufferUsage::Dynamic ? GL_DYNAMIC_DRAW
+                                            : GL_STREAM_DRAW) {
+  glGenBuffers(1, &buffer);
 }
 
 Buffer::~Buffer() {
-  if (buffer_) glDeleteBuffers(1, &buffer_);
+  if (buffer) glDeleteBuffers(1, &buffer);
 }
 
 void Buffer::Bind() const {
-  glBindBuffer(target_, buffer_);
+  glBindBuffer(target, buffer);
 }
 
 void Buffer::Upload(const void* data, std::size_t bytes) {
   Bind();
-  if (usage_ == GL_STREAM_DRAW || bytes > capacity_) {
-    capacity_ = bytes > capacity_ ? bytes : capacity_;
-    glBufferData(target_, static_cast<GLsizeiptr>(capacity_), nullptr, usage_);
+  if (usage == GL_STREAM_DRAW || bytes > capacity) {
+    capacity = bytes > capacity ? bytes : capacity;
+    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, usage);
   }
-  if (bytes > 0) glBufferSubData(target_, 0, static_cast<GLsizeiptr>(bytes), data);
-  bytes_ = bytes;
+  if (bytes > 0) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+  this->bytes = bytes;
 }
 
 VertexArray::VertexArray(const Buffer& vertices, std::size_t stride,
                          const std::vector<VertexAttribute>& attributes, const Buffer* indices) {
-  glGenVertexArrays(1, &array_);
-  glBindVertexArray(array_);
+  glGenVertexArrays(1, &array);
+  glBindVertexArray(array);
   vertices.Bind();
   for (const VertexAttribute& attribute : attributes) {
     glEnableVertexAttribArray(attribute.location);
@@ -49,11 +49,11 @@ VertexArray::VertexArray(const Buffer& vertices, std::size_t stride,
 }
 
 VertexArray::~VertexArray() {
-  if (array_) glDeleteVertexArrays(1, &array_);
+  if (array) glDeleteVertexArrays(1, &array);
 }
 
 void VertexArray::Bind() const {
-  glBindVertexArray(array_);
+  glBindVertexArray(array);
 }
 
 void VertexArray::Unbind() {

@@ -20,15 +20,15 @@ class Buffer {
   /// Replaces the whole content. Stream buffers get fresh storage each time, so a frame never waits
   /// for the GPU to finish with the previous one.
   void Upload(const void* data, std::size_t bytes);
-  std::size_t Bytes() const { return bytes_; }
-  unsigned int Handle() const { return buffer_; }
+  std::size_t Bytes() const { return bytes; }
+  unsigned int Handle() const { return buffer; }
 
  private:
-  unsigned int buffer_ = 0;
-  unsigned int target_ = 0;
-  unsigned int usage_ = 0;
-  std::size_t bytes_ = 0;
-  std::size_t capacity_ = 0;
+  unsigned int buffer = 0;
+  unsigned int target = 0;
+  unsigned int usage = 0;
+  std::size_t bytes = 0;
+  std::size_t capacity = 0;
 };
 
 enum class AttributeType { Float, UnsignedByteNormalized };
@@ -54,7 +54,7 @@ class VertexArray {
   static void Unbind();
 
  private:
-  unsigned int array_ = 0;
+  unsigned int array = 0;
 };
 
 }  // namespace Engine::Gl

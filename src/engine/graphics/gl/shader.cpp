@@ -52,34 +52,34 @@ Shader::Shader(std::string_view vertexSource, std::string_view fragmentSource) {
     glDeleteShader(vertex);
     throw;
   }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vertex);
-  glAttachShader(program_, fragment);
-  glLinkProgram(program_);
+  program = glCreateProgram();
+  glAttachShader(program, vertex);
+  glAttachShader(program, fragment);
+  glLinkProgram(program);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
   GLint ok = GL_FALSE;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (!ok) {
-    const std::string log = InfoLog(program_, true);
-    glDeleteProgram(program_);
+    const std::string log = InfoLog(program, true);
+    glDeleteProgram(program);
     throw std::runtime_error("shader program does not link: " + log);
   }
 }
 
 Shader::~Shader() {
-  if (program_) glDeleteProgram(program_);
+  if (program) glDeleteProgram(program);
 }
 
 void Shader::Use() const {
-  glUseProgram(program_);
+  glUseProgram(program);
 }
 
 int Shader::Location(const std::string& name) const {
-  auto found = locations_.find(name);
-  if (found != locations_.end()) return found->second;
-  const int location = glGetUniformLocation(program_, name.c_str());
-  locations_.emplace(name, location);
+  auto found = locations.find(name);
+  if (found != locations.end()) return found->second;
+  const int location = glGetUniformLocation(program, name.c_str());
+  locations.emplace(name, location);
   return location;
 }
 

@@ -30,11 +30,11 @@ class Shader {
   void Set(const std::string& name, const glm::vec4& value) const;
   void Set(const std::string& name, const glm::mat4& value) const;
 
-  unsigned int Handle() const { return program_; }
+  unsigned int Handle() const { return program; }
 
  private:
-  unsigned int program_ = 0;
-  mutable std::unordered_map<std::string, int> locations_;
+  unsigned int program = 0;
+  mutable std::unordered_map<std::string, int> locations;
 };
 
 }  // namespace Engine::Gl

@@ -7,9 +7,9 @@
 namespace Engine::Gl {
 
 Texture::Texture(int width, int height, const std::uint8_t* pixels, TextureFilter filter)
-    : width_(width), height_(height) {
-  glGenTextures(1, &texture_);
-  glBindTexture(GL_TEXTURE_2D, texture_);
+    : width(width), height(height) {
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   std::vector<std::uint8_t> clear;
   if (!pixels) {
@@ -25,18 +25,18 @@ Texture::Texture(int width, int height, const std::uint8_t* pixels, TextureFilte
 }
 
 Texture::~Texture() {
-  if (texture_) glDeleteTextures(1, &texture_);
+  if (texture) glDeleteTextures(1, &texture);
 }
 
 void Texture::Update(int x, int y, int width, int height, const std::uint8_t* pixels) {
-  glBindTexture(GL_TEXTURE_2D, texture_);
+  glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void Texture::Bind(int unit) const {
   glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-  glBindTexture(GL_TEXTURE_2D, texture_);
+  glBindTexture(GL_TEXTURE_2D, texture);
 }
 
 }  // namespace Engine::Gl

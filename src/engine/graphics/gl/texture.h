@@ -23,13 +23,13 @@ class Texture {
   void Update(int x, int y, int width, int height, const std::uint8_t* pixels);
   void Bind(int unit = 0) const;
 
-  glm::ivec2 Size() const { return {width_, height_}; }
-  unsigned int Handle() const { return texture_; }
+  glm::ivec2 Size() const { return {width, height}; }
+  unsigned int Handle() const { return texture; }
 
  private:
-  unsigned int texture_ = 0;
-  int width_ = 0;
-  int height_ = 0;
+  unsigned int texture = 0;
+  int width = 0;
+  int height = 0;
 };
 
 }  // namespace Engine::Gl

@@ -11,13 +11,13 @@
 namespace Engine {
 
 /// Pixels in memory: RGBA, 8 bits a channel, rows from the top, alpha not premultiplied.
-struct Image {
+struct Bitmap {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;
 
-  Image() = default;
-  Image(int width, int height, glm::u8vec4 fill = {0, 0, 0, 0});
+  Bitmap() = default;
+  Bitmap(int width, int height, glm::u8vec4 fill = {0, 0, 0, 0});
 
   bool Empty() const { return width <= 0 || height <= 0; }
   glm::ivec2 Size() const { return {width, height}; }
@@ -34,23 +34,23 @@ class ImageError : public std::runtime_error {
 /// Reads a PNG (or any raster format the image library knows) or an SVG. SVGs are rasterised at
 /// `size` pixels; a side of 0 follows the other side's aspect, and {0, 0} takes the SVG's own size.
 /// Raster images ignore `size`. Throws `ImageError`.
-Image LoadImage(const std::string& path, glm::ivec2 size = {0, 0});
+Bitmap LoadImage(const std::string& path, glm::ivec2 size = {0, 0});
 
 /// As `LoadImage`, but a missing or broken file logs one error naming it and gives
 /// `PlaceholderImage`, so that a screen still shows where the picture belongs.
-Image LoadImageOrPlaceholder(const std::string& path, glm::ivec2 size = {0, 0});
+Bitmap LoadImageOrPlaceholder(const std::string& path, glm::ivec2 size = {0, 0});
 
 /// The size of the placeholder for a picture asked for at `size` (a side of 0 follows the other; 64
 /// pixels square when neither is given).
 glm::ivec2 PlaceholderSize(glm::ivec2 size);
 
 /// A neutral grey tile with a darker frame and cross: plainly "picture missing", not part of the art.
-Image PlaceholderImage(glm::ivec2 size = {64, 64});
+Bitmap PlaceholderImage(glm::ivec2 size = {64, 64});
 
 /// Writes a PNG; throws `ImageError` naming the file when it cannot.
-void SavePng(const Image& image, const std::string& path);
+void SavePng(const Bitmap& image, const std::string& path);
 
 /// Multiplies colour by alpha, as textures for the 2D renderer want.
-void Premultiply(Image& image);
+void Premultiply(Bitmap& image);
 
 }  // namespace Engine

@@ -1,4 +1,4 @@
-#include "engine/graphics/image.h"
+#include "engine/graphics/bitmap.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -32,7 +32,7 @@ std::string Reason() {
 
 }  // namespace
 
-Image::Image(int w, int h, glm::u8vec4 fill) : width(std::max(0, w)), height(std::max(0, h)) {
+Bitmap::Bitmap(int w, int h, glm::u8vec4 fill) : width(std::max(0, w)), height(std::max(0, h)) {
   pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   for (size_t i = 0; i < pixels.size(); i += 4) {
     pixels[i] = fill.r;
@@ -42,12 +42,12 @@ Image::Image(int w, int h, glm::u8vec4 fill) : width(std::max(0, w)), height(std
   }
 }
 
-glm::u8vec4 Image::At(int x, int y) const {
+glm::u8vec4 Bitmap::At(int x, int y) const {
   const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
   return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
 }
 
-void Image::Set(int x, int y, glm::u8vec4 colour) {
+void Bitmap::Set(int x, int y, glm::u8vec4 colour) {
   const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
   pixels[i] = colour.r;
   pixels[i + 1] = colour.g;
@@ -55,7 +55,7 @@ void Image::Set(int x, int y, glm::u8vec4 colour) {
   pixels[i + 3] = colour.a;
 }
 
-Image LoadImage(const std::string& path, glm::ivec2 size) {
+Bitmap LoadImage(const std::string& path, glm::ivec2 size) {
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   if (!file) throw ImageError("cannot open image " + path + ": " + Reason());
   SurfacePtr loaded;
@@ -71,7 +71,7 @@ Image LoadImage(const std::string& path, glm::ivec2 size) {
   if (!rgba) throw ImageError("cannot convert image " + path + ": " + Reason());
   if (rgba->w <= 0 || rgba->h <= 0) throw ImageError("image " + path + " is empty");
 
-  Image image(rgba->w, rgba->h);
+  Bitmap image(rgba->w, rgba->h);
   if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
   const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
   for (int y = 0; y < image.height; ++y)
@@ -81,7 +81,7 @@ Image LoadImage(const std::string& path, glm::ivec2 size) {
   return image;
 }
 
-Image LoadImageOrPlaceholder(const std::string& path, glm::ivec2 size) {
+Bitmap LoadImageOrPlaceholder(const std::string& path, glm::ivec2 size) {
   try {
     return LoadImage(path, size);
   } catch (const ImageError& error) {
@@ -96,12 +96,12 @@ glm::ivec2 PlaceholderSize(glm::ivec2 size) {
   return {size.x > 0 ? size.x : fallback, size.y > 0 ? size.y : fallback};
 }
 
-Image PlaceholderImage(glm::ivec2 size) {
+Bitmap PlaceholderImage(glm::ivec2 size) {
   const int w = std::max(1, size.x);
   const int h = std::max(1, size.y);
   const glm::u8vec4 fill{110, 114, 120, 255};
   const glm::u8vec4 mark{70, 73, 78, 255};
-  Image image(w, h, fill);
+  Bitmap image(w, h, fill);
   const int edge = std::max(1, std::min(w, h) / 16);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
@@ -117,7 +117,7 @@ Image PlaceholderImage(glm::ivec2 size) {
   return image;
 }
 
-void SavePng(const Image& image, const std::string& path) {
+void SavePng(const Bitmap& image, const std::string& path) {
   if (image.Empty()) throw ImageError("cannot save an empty image as " + path);
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()),
                                                         image.width, image.height, 32, image.width * 4,
@@ -127,7 +127,7 @@ void SavePng(const Image& image, const std::string& path) {
     throw ImageError("cannot save image " + path + ": " + Reason());
 }
 
-void Premultiply(Image& image) {
+void Premultiply(Bitmap& image) {
   for (size_t i = 0; i < image.pixels.size(); i += 4) {
     const unsigned alpha = image.pixels[i + 3];
     for (size_t c = 0; c < 3; ++c)
