@@ -1,6 +1,6 @@
 #pragma once
 /// The seven currencies, one handler each on a node of its own under the manager. Fuel alone refills with
-/// time. Nothing here asks for a save: amounts go out with the next save that another part requests.
+/// time. Nothing here asks for a save: amounts go out with the next save that something else requests.
 
 #include <memory>
 
