@@ -13,6 +13,7 @@
 #include "presentation/sound/sound_manager.h"
 #include "presentation/windows/popup_parts.h"
 #include "presentation/windows/window_manager.h"
+#include "screens/store/store_sheet.h"
 #include "state/ads/ad_manager.h"
 #include "state/content/content_loading.h"
 #include "state/currencies/currency_manager.h"
@@ -59,6 +60,7 @@ void ProjectInit() {
 
 void InstallProjectInit() {
   State::Core::Init::InitManager::SetProjectInit(&ProjectInit);
+  Screens::InstallStoreSheet();
   // The generic popup shows its texts in the player's language.
   Presentation::Windows::PopupLabel::getText = [](const std::string& id) {
     return Ulvex::Localization::LocalizationManager::GetText(id);

@@ -105,7 +105,9 @@ void LocalStore::Buy(const std::string& id) {
     Report([product](IStoreListener& l) { l.OnPaymentFailed(product, PaymentFailure::ProductUnavailable); });
     return;
   }
-  if (!sheet) {
+  // The sheet may replace itself while it runs: call a copy.
+  Sheet show = sheet ? sheet : defaultSheet.Get();
+  if (!show) {
     Engine::Log::Warning("[LocalStore] No sheet to confirm the payment of " + id + ": cancelled");
     Report([product](IStoreListener& l) { l.OnPaymentFailed(product, PaymentFailure::Cancelled); });
     return;
@@ -114,7 +116,6 @@ void LocalStore::Buy(const std::string& id) {
   auto answered = std::make_shared<bool>(false);
   std::weak_ptr<LocalStore> weak = weak_from_this();
   SheetRequest request{product, PriceText(product.price, product.currencyCode)};
-  Sheet show = sheet;  // the sheet may replace itself while it runs
   show(request, [weak, answered, id](SheetAnswer answer) {
     if (*answered) return;
     *answered = true;

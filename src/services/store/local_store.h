@@ -5,6 +5,7 @@
 /// without one, a payment is cancelled. A confirmed payment is kept unfinished in the preference store
 /// until the game has taken it in, and is reported again at the next start when the game stopped first.
 
+#include "engine/core/application.h"
 #include <deque>
 #include <functional>
 #include <memory>
@@ -41,6 +42,8 @@ class LocalStore : public StoreService,
 
   /// The screen that asks the player; replaces the one before.
   void SetSheet(Sheet value) { sheet = std::move(value); }
+  /// The game's own sheet, used by every store that was given none (the screens set it at start-up).
+  inline static Engine::AppStatic<Sheet> defaultSheet;
   /// For tests and scripted runs: answers each sheet on the next frame with the next answer of the list
   /// (Cancel once the list is empty), and notes each request.
   static Sheet ScriptedSheet(std::shared_ptr<std::deque<SheetAnswer>> answers,
