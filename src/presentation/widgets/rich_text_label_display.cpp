@@ -32,9 +32,4 @@ void RichTextLabelDisplay::SetFontSize(float size) {
   if (Engine::Text* shown = Shown()) shown->fontSize = size;
 }
 
-bool RichTextLabelDisplay::IsAutoSizing() const {
-  Engine::Text* shown = Shown();
-  return shown && shown->shrinkToFit;
-}
-
 }  // namespace Presentation::Widgets

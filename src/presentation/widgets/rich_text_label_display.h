@@ -14,8 +14,8 @@ class RichTextLabelDisplay : public Ulvex::Localization::RichTextDisplay {
   void SetFontAsset(Ulvex::Localization::FontPtr value) override;
   float GetFontSize() const override;
   void SetFontSize(float size) override;
-  /// The engine text shrinks itself to fit its box when asked to.
-  bool IsAutoSizing() const override;
+  /// The engine text's size is its largest even when it shrinks to fit, so the label always sizes it.
+  bool IsAutoSizing() const override { return false; }
   bool IsAutoSizeTextContainer() const override { return false; }
 
  private:

@@ -209,3 +209,23 @@ TEST_F(ButtonClickAnimationTest, HidingTheButtonMidPressEndsTheSinkAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RichTextLabelDisplayTest, ALabelOverShrinkingTextKeepsTheLayoutsSizeAsItsReference) {
+  Engine::Application app({.logToFile = false});
+  Engine::Node& node = app.GetWorld().CreateScene("Menu").CreateRoot("Caption");
+  auto& text = node.AddComponent<Engine::Text>();
+  text.fontSize = 44;
+  text.shrinkToFit = true;
+  node.AddComponent<Presentation::Widgets::RichTextLabelDisplay>();
+  auto& label = node.AddComponent<Ulvex::Localization::RichTextLocalizedLabel>();
+  label.MatchReferenceSizeToCurrent();
+  EXPECT_FLOAT_EQ(label.referenceSize, 44.0f);
+  EXPECT_TRUE(label.IsReferenceSizeMatched());
+  label.RefreshExplicit("Play");
+  EXPECT_EQ(text.text, "Play");
+  EXPECT_FLOAT_EQ(text.fontSize, 44.0f);
+}
+
+}  // namespace
