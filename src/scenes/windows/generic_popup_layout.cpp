@@ -2,6 +2,9 @@
 
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
+#include "presentation/widgets/action_button.h"
+#include "presentation/widgets/rich_text_label_display.h"
+#include "presentation/widgets/sprite_swap.h"
 #include "scenes/ui/vocabulary.h"
 
 namespace Scenes {
@@ -9,7 +12,6 @@ namespace Scenes {
 using namespace Engine;
 using namespace Scenes::Ui;
 using Presentation::Windows::GenericPopupWindow;
-using Presentation::Windows::PopupButton;
 using Presentation::Windows::PopupLabel;
 
 namespace {
@@ -20,8 +22,13 @@ void BuildPopupButton(Node& root) {
   root.AddComponent<RectTransform>().sizeDelta = {360, Theme::kTouchTarget};
   Button(root, "", Theme::ButtonLook::Quiet);
   root.GetComponent<LayoutElement>()->preferredWidth = 360;
-  root.AddComponent<PopupButton>();
-  root.Find("Label")->AddComponent<PopupLabel>();
+  // The registry's button styles give the face a picture per state.
+  root.AddComponent<Presentation::Widgets::SpriteSwap>();
+  Node& label = *root.Find("Label");
+  label.AddComponent<Presentation::Widgets::RichTextLabelDisplay>();
+  auto& caption = label.AddComponent<Ulvex::Localization::RichTextLocalizedLabel>();
+  caption.MatchReferenceSizeToCurrent();
+  root.AddComponent<Presentation::Widgets::ActionButton>();
 }
 
 }  // namespace
