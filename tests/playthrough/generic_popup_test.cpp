@@ -55,6 +55,10 @@ TEST_P(GenericPopupLook, FitsTheScreenAndItsButtonActs) {
                                                     std::to_string(size.height) + ".png"));
 
   Engine::Node* button = game.Get("Windows/GenericPopup/Panel/Buttons").GetChildren().front();
+  auto* caption = button->GetComponentInChildren<Engine::Text>();
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text, "Okay");
+  EXPECT_GE(caption->ShownSize(), 26.0f);
   game.Tap(game.ScreenCentre(*button));
   game.Wait(1.0);
   EXPECT_TRUE(pressed);
