@@ -93,12 +93,15 @@ int CountSky(const Bitmap& frame, const WorldLook& look) {
 TEST_F(TownFrameTest, ThePlayerAtTheFirstSpawnSeesTheTownUnderTheBudgetAndAZombieInFrontOfThem) {
   Node& town = InstantiateModel(LoadModel(kModels / "level" / "town.glb"), *world);
   Camera& camera = PlayerCamera(town);
-  Node& zombie = InstantiateModel(LoadModel(kModels / "enemies" / "zombie_1.glb"), *world);
+  // Characters face the model's back (-z) once loaded: the enemy turns its model about.
+  Node& zombie = world->CreateChild("Zombie");
+  Node& body = InstantiateModel(LoadModel(kModels / "enemies" / "zombie_1.glb"), zombie);
+  body.SetLocalEuler({0, 180, 0});
   const Node& eye = camera.GetNode();
   zombie.SetPosition(eye.GetPosition() + eye.Forward() * 4.0f - glm::vec3(0, 1.7f, 0));
   zombie.LookAt(eye.GetPosition() - glm::vec3(0, 1.7f, 0));
   zombie.AddComponent<BlobShadow>();
-  ASSERT_TRUE(zombie.GetComponent<ClipPlayer>()->Play("Walk"));
+  ASSERT_TRUE(body.GetComponent<ClipPlayer>()->Play("Walk"));
 
   app->Step(1.0 / 60);
   app->Step(1.0 / 60);
@@ -121,6 +124,58 @@ TEST_F(TownFrameTest, ThePlayerAtTheFirstSpawnSeesTheTownUnderTheBudgetAndAZombi
   app->Step(1.0 / 60);
   const glm::u8vec4 without = grab->frame.At(static_cast<int>(chest.x), static_cast<int>(chest.y));
   EXPECT_NE(withZombie, without);
+}
+
+void SetLayerBelow(Node& node, int layer) {
+  node.SetLayer(layer);
+  for (Node* child : node.GetChildren()) SetLayerBelow(*child, layer);
+}
+
+// A red square facing an eye at the origin that looks along +z, `distance` metres away.
+std::shared_ptr<Mesh> Wall(float distance) {
+  auto mesh = std::make_shared<Mesh>();
+  for (glm::vec2 corner : {glm::vec2(-2, -2), glm::vec2(-2, 2), glm::vec2(2, 2), glm::vec2(2, -2)}) {
+    MeshVertex v;
+    v.position = {corner, distance};
+    v.normal = {0, 0, -1};
+    v.colour = {1, 0, 0, 1};
+    mesh->vertices.push_back(v);
+  }
+  mesh->indices = {0, 1, 3, 1, 2, 3};
+  mesh->subMeshes.push_back({0, 6});
+  mesh->ComputeBounds();
+  return mesh;
+}
+
+TEST_F(TownFrameTest, TheGunStaysInFrontOfAWallTheEyeTouches) {
+  constexpr int kWeaponLayer = 8;
+  Node& eye = world->CreateChild("Eye");
+  Camera& camera = eye.AddComponent<Camera>();
+  camera.cullingMask = ~(1u << kWeaponLayer);
+  world->CreateChild("Wall").AddComponent<MeshRenderer>().mesh = Wall(0.3f);
+
+  Node& hands = eye.CreateChild("WeaponEye");
+  Camera& weaponCamera = hands.AddComponent<Camera>();
+  weaponCamera.depth = 1;
+  weaponCamera.clear = CameraClear::DepthOnly;
+  weaponCamera.cullingMask = 1u << kWeaponLayer;
+  weaponCamera.nearClip = 0.01f;
+  Node& weapon = InstantiateModel(LoadModel(kModels / "weapons" / "weapon_1.glb"), hands);
+  SetLayerBelow(weapon, kWeaponLayer);
+  ASSERT_TRUE(weapon.GetComponent<ClipPlayer>()->Play("Idle"));
+
+  app->Step(1.0 / 60);
+  Save("weapon_against_wall.png");
+
+  const Bitmap& frame = grab->frame;
+  const auto isWall = [](glm::u8vec4 c) { return c.r > 200 && c.g < 40 && c.b < 40; };
+  // The wall faces the eye, so it is drawn (its back would be culled).
+  EXPECT_TRUE(isWall(frame.At(10, 10)));
+  int gun = 0;
+  for (int y = kHeight / 2; y < kHeight; ++y)
+    for (int x = kWidth / 2; x < kWidth; ++x) gun += isWall(frame.At(x, y)) ? 0 : 1;
+  EXPECT_GT(gun, kWidth * kHeight / 40);
+  EXPECT_EQ(render->LastFrame().cameras, 2u);
 }
 
 }  // namespace
