@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/clip_player.h"
+#include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
@@ -40,6 +41,9 @@ Node& InstantiateModel(const std::shared_ptr<const Model>& model, Node& parent) 
     const std::shared_ptr<const Mesh> mesh = model->meshes[static_cast<std::size_t>(source.mesh)];
     if (source.skin >= 0) {
       const ModelSkin& skin = model->skins[static_cast<std::size_t>(source.skin)];
+      if (skin.joints.size() > SkinnedMeshRenderer::kMaxJoints)
+        Log::Errorf("model {}: mesh {} has {} joints, more than the {} we skin; it will be torn", model->name,
+                    source.name, skin.joints.size(), SkinnedMeshRenderer::kMaxJoints);
       auto& renderer = node->AddComponent<SkinnedMeshRenderer>();
       renderer.mesh = mesh;
       renderer.inverseBind = skin.inverseBind;

@@ -33,8 +33,9 @@ out float vDistance;
 void main() {
   vec4 world;
   if (uSkinned) {
-    mat4 skin = aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
-                aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];
+    ivec4 j = min(ivec4(aJoints), ivec4(47));  // past the array is undefined; the loader warns of it
+    mat4 skin = aWeights.x * uJoints[j.x] + aWeights.y * uJoints[j.y] + aWeights.z * uJoints[j.z] +
+                aWeights.w * uJoints[j.w];
     world = skin * vec4(aPosition, 1.0);
   } else {
     world = uModel * vec4(aPosition, 1.0);
