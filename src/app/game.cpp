@@ -13,6 +13,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/graphics/graphics_system.h"
+#include "engine/render/render_system.h"
 #include "engine/storage/data_folder.h"
 #include "scenes/scene_registry.h"
 #include "services/remote_config/local_remote_config.h"
@@ -103,6 +104,7 @@ int RunGame(const LaunchOptions& options) {
     window.height = options.height;
     window.fullscreen = options.fullscreen;
     graphics = &Engine::GraphicsSystem::Install(app, window);
+    Engine::RenderSystem::Install(app);
   } catch (const std::exception& e) {
     Engine::Log::Errorf("{}", e.what());
     return 1;
