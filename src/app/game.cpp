@@ -62,6 +62,7 @@ void Loop(Engine::Application& app, Engine::GraphicsSystem& graphics) {
 
 void StartGame(Engine::Application& app) {
   Scenes::RegisterAll();
+  Scenes::RegisterSpriteAliases();
   InstallProjectInit();
   // The first scene's loader starts the start-up at its first frame.
   app.GetWorld().LoadScene("InitialLoader", Engine::LoadMode::Single).done.Forget();

@@ -5,5 +5,7 @@
 namespace Scenes {
 
 void RegisterAll();
+/// Sprite names that the texts use for icons; part of the running application's state.
+void RegisterSpriteAliases();
 
 }  // namespace Scenes

@@ -38,8 +38,9 @@ class StoreSheet : public ::testing::Test {
 }  // namespace
 
 TEST_F(StoreSheet, ConfirmingThePackPaysItsHardCurrencyAndChargesNothing) {
-  EXPECT_NE(game.Component<Engine::Text>("Windows/GenericPopup/Panel/Description").text.find("nothing is charged"),
-            std::string::npos);
+  EXPECT_NE(
+      game.Component<Engine::Text>("Windows/GenericPopup/Panel/Description").text.find("nothing is charged"),
+      std::string::npos);
   TapButton(1);
   EXPECT_FALSE(WindowManager::Instance()->IsOpen(WindowType::GenericPopup));
   EXPECT_GT(State::Currency::CurrencyManager::Instance()->Hard().Amount(), hardBefore);

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_painter.h"
 
+#include <map>
+
 #include <cmath>
 #include <filesystem>
 #include <glm/common.hpp>
@@ -39,8 +41,18 @@ FontLibrary& UiFonts() {
   return *fonts;
 }
 
-std::string ResolveSpriteFile(const std::string& name) {
-  if (name.empty()) return {};
+namespace {
+AppStatic<std::map<std::string, std::string>> spriteAliases;
+}
+
+void SetSpriteAlias(const std::string& name, const std::string& sprite) {
+  spriteAliases.Get()[name] = sprite;
+}
+
+std::string ResolveSpriteFile(const std::string& requested) {
+  if (requested.empty()) return {};
+  auto alias = spriteAliases.Get().find(requested);
+  const std::string& name = alias == spriteAliases.Get().end() ? requested : alias->second;
   namespace fs = std::filesystem;
   std::error_code error;
   if (HasExtension(name)) {

@@ -24,6 +24,9 @@ FontLibrary& UiFonts();
 /// extension is a path in the asset folder (or an absolute path). Empty when no such file exists.
 std::string ResolveSpriteFile(const std::string& name);
 
+/// Makes one sprite name stand for another (the rich-text icon "soft" draws the sprite "CurrencySoft").
+void SetSpriteAlias(const std::string& name, const std::string& sprite);
+
 class UiPainter {
  public:
   UiPainter(Renderer2D& renderer, SpriteCache& sprites, FontLibrary& fonts);

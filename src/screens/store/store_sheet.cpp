@@ -21,10 +21,10 @@ void InstallStoreSheet() {
     data->titleId = "store_sheet_title";
     data->description = request.product.listing.id + "\n" + request.price + "\n\n" + request.notice;
     // The answer ignores every call after the first, so the close action after a button press is harmless.
-    data->actionList.push_back({[answer] { answer(LocalStore::SheetAnswer::Cancel); }, "button_cancel",
-                                ButtonStyleType::Blue});
-    data->actionList.push_back({[answer] { answer(LocalStore::SheetAnswer::Confirm); }, "button_buy",
-                                ButtonStyleType::Red});
+    data->actionList.push_back(
+        {[answer] { answer(LocalStore::SheetAnswer::Cancel); }, "button_cancel", ButtonStyleType::Blue});
+    data->actionList.push_back(
+        {[answer] { answer(LocalStore::SheetAnswer::Confirm); }, "button_buy", ButtonStyleType::Red});
     data->closeAction = [answer] { answer(LocalStore::SheetAnswer::Cancel); };
     WindowManager::Instance()->Open(WindowType::GenericPopup, data);
   };

@@ -5,13 +5,13 @@
 /// without one, a payment is cancelled. A confirmed payment is kept unfinished in the preference store
 /// until the game has taken it in, and is reported again at the next start when the game stopped first.
 
-#include "engine/core/application.h"
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+#include "engine/core/application.h"
 
 #include "services/store/store_service.h"
 
