@@ -10,6 +10,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
@@ -38,6 +39,46 @@ NavMeshHit MakeHit(const dtNavMesh& mesh, dtPolyRef ref, const float* point, glm
   const dtPoly* poly = nullptr;
   if (dtStatusSucceed(mesh.getTileAndPolyByRef(ref, &tile, &poly))) hit.area = poly->getArea();
   return hit;
+}
+
+// Fills the cells a convex solid covers, from its lowest to its highest surface, with unwalkable space:
+// rasterised as triangles alone, a closed box would leave a walkable floor inside it.
+void RasterizeSolid(rcContext& context, rcHeightfield& field, const NavBakeInput::Solid& solid,
+                    int mergeClimb) {
+  if (solid.vertices.empty()) return;
+  glm::vec3 low = solid.vertices.front(), high = low;
+  for (glm::vec3 v : solid.vertices) low = glm::min(low, v), high = glm::max(high, v);
+  const float cs = field.cs, ch = field.ch;
+  int x0 = std::max(0, static_cast<int>(std::floor((low.x - field.bmin[0]) / cs)));
+  int x1 = std::min(field.width - 1, static_cast<int>(std::floor((high.x - field.bmin[0]) / cs)));
+  int z0 = std::max(0, static_cast<int>(std::floor((low.z - field.bmin[2]) / cs)));
+  int z1 = std::min(field.height - 1, static_cast<int>(std::floor((high.z - field.bmin[2]) / cs)));
+  for (int z = z0; z <= z1; ++z)
+    for (int x = x0; x <= x1; ++x) {
+      float px = field.bmin[0] + (static_cast<float>(x) + 0.5f) * cs;
+      float pz = field.bmin[2] + (static_cast<float>(z) + 0.5f) * cs;
+      float bottom = 1e30f, top = -1e30f;
+      // Where a vertical line through the cell's centre meets the solid's faces.
+      for (size_t i = 0; i + 2 < solid.indices.size(); i += 3) {
+        glm::vec3 a = solid.vertices.at(solid.indices[i]), b = solid.vertices.at(solid.indices[i + 1]),
+                  c = solid.vertices.at(solid.indices[i + 2]);
+        float d = (b.z - c.z) * (a.x - c.x) + (c.x - b.x) * (a.z - c.z);
+        if (std::abs(d) < 1e-9f) continue;
+        float u = ((b.z - c.z) * (px - c.x) + (c.x - b.x) * (pz - c.z)) / d;
+        float v = ((c.z - a.z) * (px - c.x) + (a.x - c.x) * (pz - c.z)) / d;
+        if (u < -1e-4f || v < -1e-4f || u + v > 1 + 1e-4f) continue;
+        float y = u * a.y + v * b.y + (1 - u - v) * c.y;
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+      }
+      if (top < bottom) continue;
+      int smin =
+          std::clamp(static_cast<int>(std::floor((bottom - field.bmin[1]) / ch)), 0, RC_SPAN_MAX_HEIGHT);
+      int smax =
+          std::clamp(static_cast<int>(std::ceil((top - field.bmin[1]) / ch)), smin + 1, RC_SPAN_MAX_HEIGHT);
+      rcAddSpan(&context, field, x, z, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax),
+                RC_NULL_AREA, mergeClimb);
+    }
 }
 
 }  // namespace
@@ -97,6 +138,12 @@ std::shared_ptr<NavMesh> NavMesh::Bake(const NavBakeInput& input, const NavBakeS
       settings.detailSampleDistance < 0.9f ? 0 : config.cs * settings.detailSampleDistance;
   config.detailSampleMaxError = config.ch * settings.detailSampleMaxError;
   rcCalcBounds(verts.data(), static_cast<int>(input.vertices.size()), config.bmin, config.bmax);
+  for (const auto& solid : input.solids)
+    for (glm::vec3 v : solid.vertices)
+      for (int axis = 0; axis < 3; ++axis) {
+        config.bmin[axis] = std::min(config.bmin[axis], v[axis]);
+        config.bmax[axis] = std::max(config.bmax[axis], v[axis]);
+      }
   rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
 
   rcContext context(false);
@@ -123,12 +170,15 @@ std::shared_ptr<NavMesh> NavMesh::Bake(const NavBakeInput& input, const NavBakeS
   rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, verts.data(),
                           static_cast<int>(input.vertices.size()), tris.data(), triangles, triAreas.data());
   for (int i = 0; i < triangles; ++i)
-    if (triAreas[i] != RC_NULL_AREA)
+    if (static_cast<size_t>(i) < input.areas.size() && input.areas[i] == NavAreas::NotWalkable)
+      triAreas[i] = RC_NULL_AREA;
+    else if (triAreas[i] != RC_NULL_AREA)
       triAreas[i] =
           static_cast<unsigned char>(1 + (static_cast<size_t>(i) < input.areas.size() ? input.areas[i] : 0));
   if (!rcRasterizeTriangles(&context, verts.data(), static_cast<int>(input.vertices.size()), tris.data(),
                             triAreas.data(), triangles, *owned.solid, config.walkableClimb))
     fail("rasterising");
+  for (const auto& solid : input.solids) RasterizeSolid(context, *owned.solid, solid, config.walkableClimb);
   rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *owned.solid);
   rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *owned.solid);
   rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *owned.solid);

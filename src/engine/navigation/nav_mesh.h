@@ -17,6 +17,8 @@ class Random;
 
 namespace NavAreas {
 inline constexpr int Walkable = 0;
+/// Triangles of this area block the way (walls, buildings) and are never part of the mesh.
+inline constexpr int NotWalkable = 1;
 inline constexpr int Count = 16;
 inline constexpr int AllAreas = -1;
 inline constexpr int Bit(int area) {
@@ -24,15 +26,27 @@ inline constexpr int Bit(int area) {
 }
 }  // namespace NavAreas
 
-/// Triangle soup to bake: world-space vertices, three indices a triangle, and an area for each triangle.
+/// Triangle soup to bake: world-space vertices, three indices a triangle (counter-clockwise seen from the
+/// side one walks on), and an area for each triangle.
 struct NavBakeInput {
   std::vector<glm::vec3> vertices;
   std::vector<uint32_t> indices;
   std::vector<uint8_t> areas;  // empty: every triangle is Walkable
 
+  /// Closed convex shapes (buildings, cars, walls as boxes) that fill the space they enclose: nothing under
+  /// or inside one is walkable, and its top is not either.
+  struct Solid {
+    std::vector<glm::vec3> vertices;
+    std::vector<uint32_t> indices;
+  };
+  std::vector<Solid> solids;
+
   /// Appends triangles, all of one area.
   void Add(const std::vector<glm::vec3>& moreVertices, const std::vector<uint32_t>& moreIndices,
            int area = NavAreas::Walkable);
+  void AddSolid(std::vector<glm::vec3> solidVertices, std::vector<uint32_t> solidIndices) {
+    solids.push_back({std::move(solidVertices), std::move(solidIndices)});
+  }
 };
 
 /// The agent the mesh is baked for, and the grid it is sampled on (metres, degrees).

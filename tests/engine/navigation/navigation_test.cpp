@@ -27,18 +27,17 @@ std::shared_ptr<NavMesh> BakeYard() {
   NavBakeInput input;
   Quad(input, {-20, 0, -20}, {-20, 0, 14}, {20, 0, 14}, {20, 0, -20}, NavAreas::Walkable);
   Quad(input, {-20, 0, 14}, {-20, 0, 20}, {20, 0, 20}, {20, 0, 14}, StripArea);
-  // The block: four walls and a roof.
-  const float h = 1.5f;  // too low to stand under, too high to climb
-  Quad(input, {-5, 0, -5}, {-5, h, -5}, {5, h, -5}, {5, 0, -5}, NavAreas::Walkable);
-  Quad(input, {-5, 0, 5}, {5, 0, 5}, {5, h, 5}, {-5, h, 5}, NavAreas::Walkable);
-  Quad(input, {-5, 0, -5}, {-5, 0, 5}, {-5, h, 5}, {-5, h, -5}, NavAreas::Walkable);
-  Quad(input, {5, 0, -5}, {5, h, -5}, {5, h, 5}, {5, 0, 5}, NavAreas::Walkable);
-  Quad(input, {-5, h, -5}, {-5, h, 5}, {5, h, 5}, {5, h, -5}, NavAreas::Walkable);
+  // The block, a closed box 3 m high: nothing inside it or on its roof is walkable.
+  std::vector<glm::vec3> corners;
+  for (int k = 0; k < 8; ++k)
+    corners.push_back({k & 1 ? 5.0f : -5.0f, k & 2 ? 3.0f : 0.0f, k & 4 ? 5.0f : -5.0f});
+  input.AddSolid(corners, {0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2,
+                           1, 3, 7, 1, 7, 5, 0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6});
   return NavMesh::Bake(input);
 }
 
 bool InsideBlock(glm::vec3 p, float margin = 0) {
-  return std::abs(p.x) < 5 - margin && std::abs(p.z) < 5 - margin && p.y < 1;
+  return std::abs(p.x) < 5 - margin && std::abs(p.z) < 5 - margin;
 }
 
 class NavigationTest : public ::testing::Test {
