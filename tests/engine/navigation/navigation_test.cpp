@@ -87,6 +87,29 @@ TEST_F(NavigationTest, FortyAgentsCrossingTheYardAllArrive) {
   EXPECT_EQ(arrivals, 40);
 }
 
+TEST_F(NavigationTest, AgentsToldTheirDestinationEveryStepAllGetThere) {
+  // As zombies chasing the player are: a new destination, a little moved, in every physics step. Fresh path
+  // searches each step would starve the long paths in the crowd's queue.
+  std::vector<NavAgent*> agents;
+  for (int i = 0; i < 80; ++i) {
+    NavAgent& agent =
+        Agent({-18 + static_cast<float>(i % 10) * 1.2f, 0, -18 + static_cast<float>(i / 10) * 1.2f});
+    agent.stoppingDistance = 1;
+    agents.push_back(&agent);
+  }
+  app.RunFrames(1, 0.02);
+  glm::vec3 target(16, 0, 12);
+  for (int step = 0; step < 1500; ++step) {
+    target.x = 16 - static_cast<float>(step % 200) * 0.005f;
+    for (NavAgent* agent : agents) agent->SetDestination(target);
+    app.RunFrames(1, 0.02);
+  }
+  int near = 0;
+  for (NavAgent* agent : agents)
+    if (glm::length(agent->GetNode().GetPosition() - target) < 8) ++near;
+  EXPECT_EQ(near, 80);
+}
+
 TEST_F(NavigationTest, AnAgentChasingAMovingTargetKeepsUpWithIt) {
   NavAgent& agent = Agent({-15, 0, -15});
   agent.stoppingDistance = 1;
