@@ -22,7 +22,8 @@ constexpr float PlaceExtents[3] = {2.0f, 4.0f, 2.0f};
 
 struct NavigationWorld::Impl {
   dtCrowd* crowd = nullptr;
-  std::vector<Ref<NavAgent>> agents;
+  std::vector<Ref<NavAgent>> agents;   // in the crowd
+  std::vector<Ref<NavAgent>> enabled;  // also those waiting off the mesh, or for one
   // Crowd filters by area mask: the crowd has a few filter slots, shared by agents of one mask.
   std::vector<int> filterMasks;
   ~Impl() { dtFreeCrowd(crowd); }
@@ -57,10 +58,11 @@ NavMesh* NavigationWorld::CurrentMesh() {
 }
 
 void NavigationWorld::SetMesh(std::shared_ptr<NavMesh> newMesh) {
-  std::vector<Ref<NavAgent>> placed = impl->agents;
+  std::vector<Ref<NavAgent>> placed = impl->enabled;
   for (auto& ref : placed)
     if (NavAgent* agent = ref.Get()) Remove(*agent);
   impl->agents.clear();
+  impl->enabled.clear();
   dtFreeCrowd(impl->crowd);
   impl->crowd = nullptr;
   impl->filterMasks.clear();
@@ -88,6 +90,7 @@ void NavigationWorld::SetMesh(std::shared_ptr<NavMesh> newMesh) {
 
 void NavigationWorld::OnShutdown() {
   impl->agents.clear();
+  impl->enabled.clear();
   dtFreeCrowd(impl->crowd);
   impl->crowd = nullptr;
   mesh.reset();
@@ -122,6 +125,8 @@ bool Pending(const dtCrowdAgent& agent) {
 }  // namespace
 
 void NavigationWorld::Add(NavAgent& agent) {
+  if (std::find(impl->enabled.begin(), impl->enabled.end(), Ref<NavAgent>(&agent)) == impl->enabled.end())
+    impl->enabled.emplace_back(&agent);
   if (agent.crowdIndex >= 0 || !mesh || !impl->crowd) return;
   dtNavMeshQuery& query = *mesh->GetImpl().query;
   int filter = impl->FilterFor(agent.areaMask, *mesh);
@@ -147,6 +152,7 @@ void NavigationWorld::Remove(NavAgent& agent) {
   if (agent.crowdIndex >= 0 && impl->crowd) impl->crowd->removeAgent(agent.crowdIndex);
   agent.crowdIndex = -1;
   std::erase(impl->agents, Ref<NavAgent>(&agent));
+  std::erase(impl->enabled, Ref<NavAgent>(&agent));
 }
 
 void NavigationWorld::OnPhysicsStep(double step) {

@@ -169,6 +169,19 @@ TEST_F(NavigationTest, WarpingPlacesTheAgentAtOnceAlsoWhileDisabled) {
   EXPECT_TRUE(agent.IsOnNavMesh());
 }
 
+TEST_F(NavigationTest, AgentsEnabledBeforeTheLevelHasAMeshJoinItWhenItComes) {
+  NavigationWorld::Current().SetMesh(nullptr);
+  NavAgent& agent = Agent({-15, 0, -15});
+  app.RunFrames(1, 0.02);
+  EXPECT_FALSE(agent.IsOnNavMesh());
+  EXPECT_FALSE(agent.SetDestination({-15, 0, 0}));
+  NavigationWorld::Current().SetMesh(mesh);
+  EXPECT_TRUE(agent.IsOnNavMesh());
+  EXPECT_TRUE(agent.SetDestination({-15, 0, 0}));
+  Run(6);
+  EXPECT_TRUE(agent.HasArrived());
+}
+
 TEST_F(NavigationTest, RandomPointsLieOnTheMeshWithinTheirAreaAndRadius) {
   Random random(7);
   int onStrip = 0;
