@@ -52,8 +52,9 @@ T Read(const unsigned char* p) {
   return value;
 }
 
-// Appends one primitive's triangles in the game's space: glTF is right-handed, the game has x right with
-// z forward, so x is mirrored and each triangle's winding turned to keep it facing the same way.
+// Appends one primitive's triangles in the game's space: glTF is right-handed, the game left-handed with
+// z forward. As the model loader does, z is mirrored (so the town keeps its authored layout), and each
+// triangle's winding is turned to keep it facing the same way.
 void AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primitive, const glm::mat4& world,
                   int area, NavBakeInput& input) {
   if (primitive.mode != TINYGLTF_MODE_TRIANGLES) return;
@@ -70,7 +71,7 @@ void AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primi
     const unsigned char* p = buffer.data() + view.byteOffset + accessor.byteOffset + i * stride;
     glm::vec3 local(Read<float>(p), Read<float>(p + 4), Read<float>(p + 8));
     glm::vec3 v = glm::vec3(world * glm::vec4(local, 1));
-    vertices[i] = {-v.x, v.y, v.z};
+    vertices[i] = {v.x, v.y, -v.z};
   }
   std::vector<uint32_t> indices;
   if (primitive.indices >= 0) {
