@@ -1,6 +1,7 @@
 #pragma once
 // Bullet lives only behind this header, inside the engine's physics sources.
 
+#include <array>
 #include <memory>
 
 #include <btBulletCollisionCommon.h>
@@ -34,6 +35,7 @@ struct Collider::Native {
   std::unique_ptr<btDefaultMotionState> motion;
   btRigidBody* body = nullptr;  // the object, when it is a body
   uint64_t syncedVersion = 0;
+  std::array<float, 10> shapeKey{};  // the sizes the shape was built with
   bool inWorld = false;
 };
 

@@ -64,6 +64,7 @@ class PhysicsWorld : public System {
   Impl& GetImpl() { return *impl; }
 
  private:
+  friend class CharacterController;
   void SyncStatics();
   void ReportTriggers();
   std::unique_ptr<Impl> impl;
@@ -86,8 +87,10 @@ class CharacterController : public Component {
   glm::vec3 GroundNormal() const { return groundNormal; }
 
  private:
-  glm::vec3 SlideAlong(glm::vec3 from, glm::vec3 motion, bool& touched, bool vertical);
-  glm::vec3 MoveVertically(glm::vec3 from, float distance, bool& touched);
+  glm::vec3 Depenetrate(glm::vec3 position);
+  glm::vec3 MoveOnce(glm::vec3 position, glm::vec3 motion, bool& touched);
+  glm::vec3 SlideAlong(glm::vec3 from, glm::vec3 motion, float stepTop, bool& touched);
+  glm::vec3 MoveVertically(glm::vec3 from, float distance, bool& touched, float supportTop = 1e30f);
   bool grounded = false;
   glm::vec3 groundNormal{0, 1, 0};
 };

@@ -62,23 +62,23 @@ TEST_F(PhysicsTest, AFastSweepNeverTunnelsThroughAThinTarget) {
 
 TEST_F(PhysicsTest, TriggersReportEnterStayAndExitOnBothSides) {
   Node& zone = scene.CreateRoot("Zone");
-  zone.SetPosition({0, 1, 0});
+  zone.SetPosition({0, 3, 0});  // clear of the ground, which would enter it too
   auto& trigger = zone.AddComponent<SphereCollider>();
   trigger.isTrigger = true;
   trigger.radius = 2;
   auto& zoneLog = zone.AddComponent<TriggerLog>();
   Node& player = scene.CreateRoot("Player");
-  player.SetPosition({10, 1, 0});
+  player.SetPosition({10, 3, 0});
   player.AddComponent<CapsuleCollider>();
   auto& playerLog = player.AddComponent<TriggerLog>();
   app.RunFrames(3, 0.02);
   EXPECT_EQ(zoneLog.enters, 0);
-  player.SetPosition({0.5f, 1, 0});
+  player.SetPosition({0.5f, 3, 0});
   app.RunFrames(3, 0.02);
   EXPECT_EQ(zoneLog.enters, 1);
   EXPECT_EQ(playerLog.enters, 1);
   EXPECT_GE(zoneLog.stays, 1);
-  player.SetPosition({10, 1, 0});
+  player.SetPosition({10, 3, 0});
   app.RunFrames(2, 0.02);
   EXPECT_EQ(zoneLog.exits, 1);
 }
