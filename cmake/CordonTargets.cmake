@@ -14,6 +14,8 @@ if(CORDON_TSAN)
 endif()
 
 if(CORDON_SANITIZE)
+  # g++ 12 reports false "maybe uninitialized" warnings in the standard library under the sanitizers.
+  list(APPEND CORDON_WARNINGS -Wno-maybe-uninitialized)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
