@@ -28,9 +28,9 @@ def _apply(x, resp, circular=False):
     """Filter x by a magnitude response resp(freqs) (zero phase)."""
     n = len(x)
     m = n if circular else int(2 ** np.ceil(np.log2(n + SR // 2)))
-    spec = np.fft.rfft(x, m)
+    spectrum = np.fft.rfft(x, m)
     f = np.fft.rfftfreq(m, 1 / SR)
-    y = np.fft.irfft(spec * resp(f), m)
+    y = np.fft.irfft(spectrum * resp(f), m)
     return y[:n]
 
 

@@ -24,6 +24,7 @@
 #include "state/remote/analytics_manager.h"
 #include "state/save/save_manager.h"
 #include "state/settings/setting_manager.h"
+#include "state/state_files.h"
 #include "state/tutorial/tutorial_manager.h"
 #include "state/weapons/weapon_manager.h"
 #include "support/log_capture.h"
@@ -103,13 +104,7 @@ class StateFixture : public ::testing::Test {
   using InitManager = State::Core::Init::InitManager;
   using InitPhase = State::Core::Init::InitPhase;
 
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("cordon-state-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-  }
+  void SetUp() override { folder = StateTesting::FreshTestFolder("cordon-state-"); }
   void TearDown() override {
     app.reset();
     std::filesystem::remove_all(folder);
@@ -150,16 +145,7 @@ class StateFixture : public ::testing::Test {
   }
 
   /// The save document as stored in the preference file now.
-  std::string StoredDocument() const {
-    std::ifstream in(folder / Engine::PreferenceStore::kFileName, std::ios::binary);
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    auto values = Engine::PreferenceStore::Parse(text.str());
-    auto found = values.find("savestate");
-    if (found == values.end()) return {};
-    return std::get<std::string>(found->second);
-  }
+  std::string StoredDocument() const { return StateTesting::StoredSaveDocument(folder); }
 
   static State::Core::Save::SaveState& Document() {
     return *State::Core::Save::SaveManager::Instance()->state;

@@ -38,6 +38,7 @@
 #include "state/save/save_manager.h"
 #include "state/settings/setting_manager.h"
 #include "state/shop/shop_manager.h"
+#include "state/state_files.h"
 #include "state/tutorial/tutorial_manager.h"
 #include "state/weapons/weapon_manager.h"
 #include "support/log_capture.h"
@@ -211,11 +212,7 @@ class MetaGameFixture : public ::testing::Test {
   using InitPhase = State::Core::Init::InitPhase;
 
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("cordon-meta-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    folder = StateTesting::FreshTestFolder("cordon-meta-");
     Engine::World::RegisterScene("Menu", [](Engine::Scene&) {});
     Engine::World::RegisterScene("Level1", [](Engine::Scene&) {});
   }
@@ -278,15 +275,7 @@ class MetaGameFixture : public ::testing::Test {
   }
 
   /// The save document as the preference file holds it now.
-  std::string StoredDocument() const {
-    std::ifstream in(folder / Engine::PreferenceStore::kFileName, std::ios::binary);
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    auto values = Engine::PreferenceStore::Parse(text.str());
-    auto found = values.find("savestate");
-    return found == values.end() ? std::string() : std::get<std::string>(found->second);
-  }
+  std::string StoredDocument() const { return StateTesting::StoredSaveDocument(folder); }
 
   // --- the managers
   static State::Core::Save::SaveState& Document() {
