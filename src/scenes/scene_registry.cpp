@@ -5,6 +5,7 @@
 #include "engine/ui/ui_painter.h"
 #include "scenes/flow/startup_scenes.h"
 #include "scenes/initial/initial_components.h"
+#include "scenes/level/level_scene.h"
 
 namespace Scenes {
 
@@ -21,6 +22,7 @@ void RegisterSpriteAliases() {
 void RegisterAll() {
   RegisterInitialComponents();
   RegisterStartupScenes();
+  Level::RegisterLevelScene();
 }
 
 }  // namespace Scenes

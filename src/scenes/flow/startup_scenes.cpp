@@ -1,5 +1,5 @@
 // The five scenes of the game. The screens live in "WindowsScene"; the loaders show the start-up and scene
-// loads; "Menu" is the base behind the main menu and "Level1" the level.
+// loads; "Menu" is the base behind the main menu.
 
 #include "scenes/flow/startup_scenes.h"
 
@@ -11,6 +11,7 @@
 #include "presentation/windows/window_background.h"
 #include "scenes/ui/vocabulary.h"
 #include "scenes/windows/generic_popup_layout.h"
+#include "scenes/windows/screen_list.h"
 #include "screens/loader/loader.h"
 
 namespace Scenes {
@@ -82,6 +83,7 @@ void BuildWindowsScene(Scene& scene) {
 
   auto& anchor = root.AddComponent<Presentation::Scenes::SceneAnchor>();
   anchor.windowRegister.emplace_back(&BuildGenericPopup(root));
+  BuildScreens(root, anchor);
 }
 
 void BuildMenu(Scene& scene) {
@@ -96,11 +98,6 @@ void BuildMenu(Scene& scene) {
   root.AddComponent<Presentation::Scenes::SceneAnchor>();
 }
 
-void BuildLevel(Scene& scene) {
-  Node& root = scene.CreateRoot("Level");
-  root.AddComponent<Presentation::Scenes::SceneAnchor>();
-}
-
 }  // namespace
 
 void RegisterStartupScenes() {
@@ -108,7 +105,6 @@ void RegisterStartupScenes() {
   World::RegisterScene("SceneLoader", &BuildSceneLoader);
   World::RegisterScene("WindowsScene", &BuildWindowsScene);
   World::RegisterScene("Menu", &BuildMenu);
-  World::RegisterScene("Level1", &BuildLevel);
 }
 
 }  // namespace Scenes

@@ -2,7 +2,7 @@
 
 namespace Scenes {
 
-/// "InitialLoader", "SceneLoader", "WindowsScene", "Menu" and "Level1".
+/// "InitialLoader", "SceneLoader", "WindowsScene" and "Menu"; "Level1" registers itself (scenes/level).
 void RegisterStartupScenes();
 
 }  // namespace Scenes

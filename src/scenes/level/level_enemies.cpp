@@ -1,0 +1,7 @@
+#include "scenes/level/level_scene.h"
+
+namespace Scenes::Level {
+
+void BuildEnemySide(LevelParts&) {}
+
+}  // namespace Scenes::Level

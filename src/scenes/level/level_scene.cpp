@@ -1,0 +1,26 @@
+#include "scenes/level/level_scene.h"
+
+#include "engine/core/scene.h"
+#include "presentation/scenes/scene_anchor.h"
+
+namespace Scenes::Level {
+
+namespace {
+
+void BuildLevel(Engine::Scene& scene) {
+  Engine::Node& root = scene.CreateRoot("Level");
+  // The anchor makes the level's unloading wait for the HUD's close.
+  root.AddComponent<Presentation::Scenes::SceneAnchor>();
+  LevelParts parts{root, BuildTown(root), BuildLevelCanvas(root)};
+  BuildPlayerSide(parts);
+  BuildMissionSide(parts);
+  BuildEnemySide(parts);
+}
+
+}  // namespace
+
+void RegisterLevelScene() {
+  Engine::World::RegisterScene("Level1", &BuildLevel);
+}
+
+}  // namespace Scenes::Level
