@@ -47,7 +47,7 @@ TEST(CullingGroup, MembersHearWhenTheyEnterOrLeaveTheViewAndTheirDistanceBand) {
                         Case{{0, 0, -10}, {false, 0}},    // behind the camera
                         Case{{0, 0, -0.5f}, {true, 0}},   // its sphere reaches in front
                         Case{{0, 0, 300}, {false, 1}},    // past the far clip
-                        Case{{12, 0, 5}, {false, 0}}}) {  // past the far clip
+                        Case{{12, 0, 5}, {false, 0}}}) {  // off to the side
     heard.clear();
     zombie.SetPosition(c.at);
     app.Step(1.0 / 60);
