@@ -46,7 +46,8 @@ void GameController::InitControllers() {
   }
   Cordon::Weapon* weapon = character ? character->GetEquippedWeapon() : nullptr;
   if (weapon) weapon->LoadContentParameters();
-  if (cullingGroupProxy && weapon) cullingGroupProxy->boundingDistances = {static_cast<float>(weapon->GetWeaponRange())};
+  if (cullingGroupProxy && weapon)
+    cullingGroupProxy->boundingDistances = {static_cast<float>(weapon->GetWeaponRange())};
   if (missionElementsController) missionElementsController->Init();
   if (missionGameplayController) missionGameplayController->Init();
   if (enemySpawnersController) enemySpawnersController->Init();

@@ -25,6 +25,15 @@ namespace Cordon {
 
 using State::Game::GameplayManager;
 
+namespace {
+Engine::Node* FindByName(Engine::Node& node, std::string_view name) {
+  if (node.GetName() == name) return &node;
+  for (Engine::Node* child : node.GetChildren())
+    if (Engine::Node* found = FindByName(*child, name)) return found;
+  return nullptr;
+}
+}  // namespace
+
 Engine::Camera* Character::GetCameraWorld() const {
   return cameraWorld.Get();
 }
@@ -59,12 +68,6 @@ void Character::OnCreate() {
   Shooter::ServiceLocator::GameMode().SetPlayerCharacter(this);
   movementComponent = GetNode().GetComponent<Shooter::MovementBehaviour>();
   if (!movement) movement = GetNode().GetComponent<Movement>();
-  if (characterAnimator) {
-    Engine::Ref<Character> self(this);
-    characterAnimator->onEvent = [self](std::string_view function, int argument) {
-      if (self) self->HandleAnimationEvent(function, argument);
-    };
-  }
   if (inventory) inventory->Init(weaponIndexEquippedAtStart);
   RefreshWeaponSetup();
 }
@@ -72,6 +75,16 @@ void Character::OnCreate() {
 void Character::RefreshWeaponSetup() {
   equippedWeapon = inventory ? dynamic_cast<Weapon*>(inventory->GetEquipped()) : nullptr;
   if (!equippedWeapon) return;
+  if (armsOnWeapon && equippedWeapon->GetAnimator()) {
+    characterAnimator = equippedWeapon->GetAnimator();
+    if (Engine::Node* found = FindByName(characterAnimator->GetNode(), "Knife")) knife = found;
+  }
+  if (characterAnimator) {
+    Engine::Ref<Character> self(this);
+    characterAnimator->onEvent = [self](std::string_view function, int argument) {
+      if (self) self->HandleAnimationEvent(function, argument);
+    };
+  }
   if (characterAnimator && equippedWeapon->GetAnimatorController())
     characterAnimator->SetController(equippedWeapon->GetAnimatorController());
   weaponAttachmentManager = equippedWeapon->GetAttachmentManager();
@@ -112,12 +125,6 @@ void Character::OnDisable() {
 
 void Character::OnDestroy() {
   ResetInteraction();
-}
-
-void Character::OnApplicationFocus(bool focused) {
-  // The pointer is free while the window is not in front; it is taken again only when play goes on.
-  if (!focused) Shooter::Cursor::SetLocked(false);
-  else ApplyCursor();
 }
 
 void Character::ApplyCursor() {

@@ -112,6 +112,8 @@ class Character : public Shooter::CharacterBehaviour {
   bool holdToAim = true;
   Engine::Ref<Movement> movement;
   float sensitivity = 100;
+  /// The arms come with the weapon's model: its animator poses both and serves as `characterAnimator`.
+  bool armsOnWeapon = true;
   /// Turns the body and the camera.
   Engine::Ref<Shooter::CameraLook> cameraLook;
 
@@ -194,7 +196,6 @@ class Character : public Shooter::CharacterBehaviour {
   void OnDisable() override;
   void OnDestroy() override;
   void OnFrame() override;
-  void OnApplicationFocus(bool focused) override;
   std::string TypeName() const override { return "Character"; }
 
  private:

@@ -82,7 +82,9 @@ Engine::Task<> Character::AutomaticReloadRoutine(Engine::Ref<Character> self, fl
 void Character::PlayReloadAnimation() {
   Weapon* weapon = equippedWeapon.Get();
   if (!weapon) return;
-  const char* state = weapon->HasCycledReload() ? "Reload Open" : weapon->HasAmmunition() ? "Reload" : "Reload Empty";
+  const char* state = weapon->HasCycledReload() ? "Reload Open"
+                      : weapon->HasAmmunition() ? "Reload"
+                                                : "Reload Empty";
   if (characterAnimator) characterAnimator->Play(state, layerActions, 0);
   reloading = true;
   if (characterAnimator) characterAnimator->SetBool("Reloading", true);
@@ -139,7 +141,8 @@ bool Character::CanAim() const {
 }
 
 bool Character::CanRun() const {
-  if (inspecting || bolting || IsCrouching() || meleeing || throwingGrenade || reloading || aiming) return false;
+  if (inspecting || bolting || IsCrouching() || meleeing || throwingGrenade || reloading || aiming)
+    return false;
   if (holdingButtonFire && equippedWeapon && equippedWeapon->HasAmmunition()) return false;
   if (axisMovement.y <= 0) return false;
   return std::abs(std::abs(axisMovement.x) - 1) >= 0.01f;
@@ -150,7 +153,8 @@ bool Character::CanPlayAnimationFire() const {
 }
 
 bool Character::CanPlayAnimationReload() const {
-  if (GameplayManager::IsPaused.Get() || reloading || meleeing || bolting || throwingGrenade || inspecting) return false;
+  if (GameplayManager::IsPaused.Get() || reloading || meleeing || bolting || throwingGrenade || inspecting)
+    return false;
   if (equippedWeapon && !equippedWeapon->CanReloadWhenFull() && equippedWeapon->IsFull()) return false;
   return true;
 }

@@ -56,8 +56,10 @@ void Character::OnFrame() {
   aiming = holdingButtonAim && CanAim();
   running = holdingButtonRun && CanRun();
   if (equippedWeaponScope && aiming != wasAiming) {
-    if (aiming) equippedWeaponScope->OnAim();
-    else equippedWeaponScope->OnAimStop();
+    if (aiming)
+      equippedWeaponScope->OnAim();
+    else
+      equippedWeaponScope->OnAimStop();
   }
   // 5. Automatic weapons fire at their rate while the trigger is held.
   if (holdingButtonFire) {
@@ -82,7 +84,8 @@ void Character::OnFrame() {
   }
   if (cameraDepth) {
     float w = weapon ? weapon->GetFieldOfViewMultiplierAimWeapon() : 1;
-    cameraDepth->fieldOfView = fieldOfViewWeapon + (fieldOfViewWeapon * w - fieldOfViewWeapon) * Clamp01(aimingAlpha);
+    cameraDepth->fieldOfView =
+        fieldOfViewWeapon + (fieldOfViewWeapon * w - fieldOfViewWeapon) * Clamp01(aimingAlpha);
   }
   // 9.
   wasAiming = aiming;
@@ -106,7 +109,8 @@ void Character::UpdateAnimator(float dt) {
   Engine::Animator* animator = characterAnimator.Get();
   if (!animator || !animator->controller) return;
   Weapon* weapon = equippedWeapon.Get();
-  if (animator->GetBool("Reloading") && weapon && weapon->GetAmmunitionTotal() - weapon->GetAmmunitionCurrent() <= 0) {
+  if (animator->GetBool("Reloading") && weapon &&
+      weapon->GetAmmunitionTotal() - weapon->GetAmmunitionCurrent() <= 0) {
     animator->SetBool("Reloading", false);
     if (Engine::Animator* weaponAnimator = weapon->GetAnimator()) weaponAnimator->SetBool("Reloading", false);
   }
@@ -122,7 +126,8 @@ void Character::UpdateAnimator(float dt) {
   if (movementComponent) {
     animator->SetFloat("Play Rate Locomotion Forward", movementComponent->GetMultiplierForward(), 0.2f, dt);
     animator->SetFloat("Play Rate Locomotion Sideways", movementComponent->GetMultiplierSideways(), 0.2f, dt);
-    animator->SetFloat("Play Rate Locomotion Backwards", movementComponent->GetMultiplierBackwards(), 0.2f, dt);
+    animator->SetFloat("Play Rate Locomotion Backwards", movementComponent->GetMultiplierBackwards(), 0.2f,
+                       dt);
   }
   animator->SetFloat("Aiming Speed Multiplier", aimingSpeedMultiplier);
   animator->SetBool("Aim", aiming);
@@ -184,7 +189,8 @@ void Character::TryDetectAim() {
     ResetInteraction();
     return;
   }
-  if (ITimeInteraction* current = CurrentTimeInteraction(); current && current != element) current->OnResetSelect();
+  if (ITimeInteraction* current = CurrentTimeInteraction(); current && current != element)
+    current->OnResetSelect();
   currentTimeInteraction = element;
   currentTimeInteractionOwner = owner;
   element->OnSelect();

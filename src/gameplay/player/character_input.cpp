@@ -106,8 +106,10 @@ void Character::OnTryMelee(InputPhase phase) {
 void Character::OnTryRun(InputPhase phase) {
   if (Paused()) return;
   if (holdToRun) {
-    if (phase == InputPhase::Started) holdingButtonRun = true;
-    else if (phase == InputPhase::Canceled) holdingButtonRun = false;
+    if (phase == InputPhase::Started)
+      holdingButtonRun = true;
+    else if (phase == InputPhase::Canceled)
+      holdingButtonRun = false;
   } else if (phase == InputPhase::Performed) {
     holdingButtonRun = !holdingButtonRun;
   }
@@ -128,8 +130,9 @@ void Character::OnTryInventoryNext(InputPhase phase, glm::vec2 value) {
 void Character::OnLockCursor(InputPhase phase) {
   if (phase != InputPhase::Performed) return;
   auto tutorial = State::Tutorial::TutorialManager::Instance();
-  if (tutorial && !tutorial->IsFinished() && tutorial->Phase() == State::Tutorial::TutorialPhase::MissionStart &&
-      tutorial->Step() >= 5 && tutorial->Step() <= 7)
+  if (tutorial && !tutorial->IsFinished() &&
+      tutorial->Phase() == State::Tutorial::TutorialPhase::MissionStart && tutorial->Step() >= 5 &&
+      tutorial->Step() <= 7)
     return;
   GameplayManager::IsPaused.Get() = !GameplayManager::IsPaused.Get();
   ApplyCursor();
@@ -146,8 +149,10 @@ void Character::OnLook(glm::vec2 pixels) {
 }
 
 void Character::OnUpdateTutorial(InputPhase phase) {
-  if (phase == InputPhase::Started) tutorialTextVisible = true;
-  else if (phase == InputPhase::Canceled) tutorialTextVisible = false;
+  if (phase == InputPhase::Started)
+    tutorialTextVisible = true;
+  else if (phase == InputPhase::Canceled)
+    tutorialTextVisible = false;
 }
 
 void Character::OnDeltaResponse(glm::vec2 delta, bool apply) {

@@ -16,7 +16,8 @@ void Crosshair::OnCreate() {
 void Crosshair::UpdateRadialImage(float currentValue, float maxValue) {
   if (radialPanel) radialPanel->SetActive(currentValue > 0);
   if (radialInteractionImage)
-    radialInteractionImage->fillAmount = maxValue > 0 ? std::clamp(currentValue / maxValue, 0.0f, 1.0f) : 0.0f;
+    radialInteractionImage->fillAmount =
+        maxValue > 0 ? std::clamp(currentValue / maxValue, 0.0f, 1.0f) : 0.0f;
 }
 
 }  // namespace Cordon

@@ -1,9 +1,7 @@
 #pragma once
-/// The desktop's keys and mouse, fed into the same paths as the on-screen controls: W A S D (by
-/// position) move the stick, the captured mouse turns the view, left button fires, right button aims,
+/// The desktop's keys and mouse, fed into the same paths as the on-screen controls (the movement stick
+/// reads W A S D itself): the captured mouse turns the view, left button fires, right button aims,
 /// R reloads, V swings the knife, Shift runs and Space jumps. It sits on the player.
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -22,7 +20,6 @@ class PlayerInput : public Engine::Component {
   void Release();
 
   bool fireHeld = false;
-  bool keysMoved = false;
   bool runHeld = false;
 };
 

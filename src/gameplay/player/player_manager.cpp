@@ -1,11 +1,14 @@
 #include "gameplay/player/player_manager.h"
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "gameplay/core/gameplay_manager.h"
 #include "gameplay/player/character.h"
 #include "gameplay/player/movement.h"
 #include "presentation/assets/asset_manager.h"
+#include "presentation/sound/sound_manager.h"
+#include "shooter/audio/audio_service.h"
 #include "shooter/core/services.h"
 #include "state/ads/ad_manager.h"
 
@@ -15,6 +18,11 @@ void PlayerManager::Init() {
   Game::GameplayManager::RestartAction->Subscribe(*this, [this] { RespawnPlayer(); });
   // The kit's HUD elements bind to the player on this same notification.
   Shooter::ServiceLocator::GameMode().playerSpawned = &PlayerSpawned.Get();
+  // The kit's one-shots follow the player's effect volume.
+  Shooter::AudioService::SetOutput([]() -> std::shared_ptr<Engine::AudioMixerGroup> {
+    auto sound = Presentation::Sound::SoundManager::Instance();
+    return sound && sound->Mixer() ? sound->Mixer()->FindGroup("Effect") : nullptr;
+  });
 }
 
 void PlayerManager::SpawnPlayer(glm::vec3 position, Engine::Node& parent) {

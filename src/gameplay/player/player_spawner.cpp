@@ -13,7 +13,8 @@ namespace Presentation::Core::Player {
 void PlayerSpawner::FillSpawnPoints() {
   spawnPoints.clear();
   for (SpawnPoint* point : GetNode().GetComponentsInChildren<SpawnPoint>(true))
-    if (point->interactionType == Presentation::Gameplay::InteractionTypes::PlayerSpawnPoint) spawnPoints.emplace_back(point);
+    if (point->interactionType == Presentation::Gameplay::InteractionTypes::PlayerSpawnPoint)
+      spawnPoints.emplace_back(point);
 }
 
 int PlayerSpawner::GetSpawnId(const std::vector<int>& ids) {

@@ -69,7 +69,8 @@ class Weapon : public Shooter::WeaponBehaviour {
   std::shared_ptr<const Engine::AnimatorController> controller;
   std::string spriteBody;
   Shooter::AudioClipRef audioClipHolster, audioClipUnholster, audioClipReload, audioClipReloadEmpty,
-      audioClipReloadOpen, audioClipReloadInsert, audioClipReloadClose, audioClipFireEmpty, audioClipBoltAction;
+      audioClipReloadOpen, audioClipReloadInsert, audioClipReloadClose, audioClipFireEmpty,
+      audioClipBoltAction;
 
   // --- the kit's queries
   const std::string& GetSpriteBody() const override { return spriteBody; }
@@ -100,7 +101,9 @@ class Weapon : public Shooter::WeaponBehaviour {
   /// The scope's multipliers; 1 with a logged error when there is no scope.
   float GetFieldOfViewMultiplierAim() const override;
   float GetFieldOfViewMultiplierAimWeapon() const override;
-  std::shared_ptr<const Engine::AnimatorController> GetAnimatorController() const override { return controller; }
+  std::shared_ptr<const Engine::AnimatorController> GetAnimatorController() const override {
+    return controller;
+  }
   Shooter::WeaponAttachmentManager* GetAttachmentManager() const override { return attachmentManager.Get(); }
 
   void Fire(float spreadMultiplier) override;

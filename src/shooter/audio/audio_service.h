@@ -29,8 +29,8 @@ class AudioService {
   static void SetOutput(std::function<std::shared_ptr<Engine::AudioMixerGroup>()> output);
   /// Plays `clip` once on a new node "Audio Source -> " + the clip's name under `parent` (a root of the
   /// active scene when null). Nothing for a null clip; returns the node, or null.
-  static Engine::Node* PlayOneShot(const std::shared_ptr<Engine::AudioClip>& clip, const AudioSettings& settings,
-                                   Engine::Node* parent = nullptr);
+  static Engine::Node* PlayOneShot(const std::shared_ptr<Engine::AudioClip>& clip,
+                                   const AudioSettings& settings, Engine::Node* parent = nullptr);
 
  private:
   inline static Engine::AppStatic<std::function<std::shared_ptr<Engine::AudioMixerGroup>()>> output;

@@ -3,8 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
-#include "engine/graphics/graphics_system.h"
-#include "engine/platform/window.h"
+#include "engine/input/input.h"
 
 #include "shooter/core/character_behaviour.h"
 
@@ -24,30 +23,11 @@ void LogMissingReference(const Engine::Component& component, const std::string& 
 
 namespace Cursor {
 
-namespace {
-Engine::AppStatic<bool> locked{false};
-Engine::AppStatic<bool> neverCapture{false};
-
-void Apply() {
-  Engine::GraphicsSystem* graphics = Engine::GraphicsSystem::Current();
-  if (!graphics) return;
-  graphics->GetWindow().SetMouseCaptured(locked.Get() && !neverCapture.Get());
-}
-}  // namespace
-
-void SetLocked(bool value) {
-  locked = value;
-  Apply();
+void SetLocked(bool locked) {
+  Engine::Input::Current().SetCursorCaptured(locked);
 }
 bool IsLocked() {
-  return locked.Get() && !neverCapture.Get();
-}
-void SetNeverCapture(bool never) {
-  neverCapture = never;
-  Apply();
-}
-bool NeverCaptures() {
-  return neverCapture.Get();
+  return Engine::Input::Current().IsCursorCaptured();
 }
 
 }  // namespace Cursor

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/application.h"
-#include "engine/core/event.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 
 namespace Shooter {
@@ -47,13 +47,11 @@ class WeaponLowering : public Engine::Component {
 };
 
 /// The system pointer: hidden and captured while the player looks around with the mouse, free otherwise.
+/// The platform frees it by itself while the window has no focus or the mouse acts as a finger.
 namespace Cursor {
-/// Captures or frees the pointer of the game's window (nothing without one).
 void SetLocked(bool locked);
+/// Whether the mouse is captured for looking now.
 bool IsLocked();
-/// The pointer is a finger: it is never captured (`--touch`).
-void SetNeverCapture(bool never);
-bool NeverCaptures();
 }  // namespace Cursor
 
 }  // namespace Shooter

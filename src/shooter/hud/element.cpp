@@ -47,7 +47,9 @@ void ImageWeapon::Tick() {
     if (visible) image->sprite = *sprite;
     image->SetEnabled(visible);
   };
-  auto spriteOf = [](auto* attachment) -> const std::string* { return attachment ? &attachment->sprite : nullptr; };
+  auto spriteOf = [](auto* attachment) -> const std::string* {
+    return attachment ? &attachment->sprite : nullptr;
+  };
   Scope* scopeDefault = attachments ? attachments->GetEquippedScopeDefault() : nullptr;
   Scope* scope = attachments ? attachments->GetEquippedScope() : nullptr;
   show(imageWeaponScopeDefault, spriteOf(scopeDefault));

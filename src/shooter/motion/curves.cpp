@@ -8,8 +8,8 @@ float Curve::Evaluate(float time) const {
   if (keys.empty()) return 0;
   if (time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
-  auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                               [](float t, const Key& key) { return t < key.time; });
+  auto next =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& key) { return t < key.time; });
   const Key& b = *next;
   const Key& a = *(next - 1);
   float span = b.time - a.time;

@@ -34,10 +34,14 @@ Scope* EquippedScope(WeaponBehaviour* weapon) {
 
 const FeelState& Feel::Get(FeelStateType type) const {
   switch (type) {
-    case FeelStateType::Crouching: return crouching;
-    case FeelStateType::Aiming: return aiming;
-    case FeelStateType::Running: return running;
-    case FeelStateType::Standing: break;
+    case FeelStateType::Crouching:
+      return crouching;
+    case FeelStateType::Aiming:
+      return aiming;
+    case FeelStateType::Running:
+      return running;
+    case FeelStateType::Standing:
+      break;
   }
   return standing;
 }
@@ -66,8 +70,10 @@ void JumpMotion::Tick() {
   float at = since;
   if (movement->IsJumping()) {
     float jumpLength = std::max(state.jumping.location.Duration(), state.jumping.rotation.Duration());
-    if (since < jumpLength) curves = &state.jumping;
-    else at = since - jumpLength;
+    if (since < jumpLength)
+      curves = &state.jumping;
+    else
+      at = since - jumpLength;
   }
   Play(&curves->settings);
   SetTargets(curves->location.Evaluate(at), curves->rotation.Evaluate(at));
@@ -119,8 +125,10 @@ void LoweredMotion::Tick() {
   }
   const LowerData& lower = weapon->animationData.lower;
   Play(&lower.interpolation);
-  if (character->IsLowered()) SetTargets(lower.location, lower.rotation);
-  else SetTargets(glm::vec3(0), glm::vec3(0));
+  if (character->IsLowered())
+    SetTargets(lower.location, lower.rotation);
+  else
+    SetTargets(glm::vec3(0), glm::vec3(0));
 }
 
 void OffsetMotion::Tick() {

@@ -23,7 +23,8 @@ class Projectile : public Engine::Component {
   float gravityScale = 0.1f;
   /// Seconds until it goes by itself.
   float destroyAfter = 5;
-  Engine::LayerMask collideWith = Engine::Layers::DefaultRaycast & ~Engine::Layers::Bit(Engine::Layers::Projectile);
+  Engine::LayerMask collideWith =
+      Engine::Layers::DefaultRaycast & ~Engine::Layers::Bit(Engine::Layers::Projectile);
   /// Nothing at or below this node is hit (the shooter).
   Engine::Ref<Engine::Node> ignore;
 
