@@ -145,6 +145,9 @@ void BaseEnemy::SpawnEnemy(glm::vec3 spawnPosition, std::shared_ptr<Pool> pool, 
 }
 
 Engine::Task<> BaseEnemy::WaitForSpawnEnd(BaseEnemy* self) {
+  // The body's animator starts its rise when it is enabled, after this component.
+  auto first = Engine::NextFrame();
+  co_await first;
   while (self->animator && self->animator->GetCurrentStateInfo(0).name == "Spawn") {
     auto wait = Engine::NextFrame();
     co_await wait;
@@ -157,7 +160,8 @@ Engine::Task<> BaseEnemy::WaitForSpawnEnd(BaseEnemy* self) {
   self->IsEnemySpawned = true;
   self->isKilled = false;
   if (self->enemyBarDisplay) self->enemyBarDisplay->Init(self->health);
-  self->canHit = true;
+  // A zombie shot dead while it rose stays out of the aim.
+  self->canHit = self->health > 0;
   self->isSpawnFinish = true;
   self->stuckCall = self->CallLater(StuckCheckPeriod, [self] { self->CheckStuck(); });
 }
@@ -492,7 +496,7 @@ void ThrowEnemyAI::ThrowAttack() {
   Engine::Node& thrown = Engine::Application::Current().GetWorld().Instantiate(rbProjectilePrefab, nullptr);
   thrown.SetPosition(from);
   thrown.SetRotation(node.GetRotation());
-  if (auto* body = thrown.GetComponent<Engine::Rigidbody>()) body->AddImpulse(0.5f * launch * body->mass);
+  if (auto* body = thrown.GetComponent<Engine::Rigidbody>()) body->velocity += 0.5f * launch;
 }
 
 }  // namespace Presentation::Core::Enemies
