@@ -21,6 +21,7 @@
 #include "gameplay/missions/mission_gameplay_controller.h"
 #include "gameplay/player/character.h"
 #include "gameplay/spawners/enemy_spawners_controller.h"
+#include "presentation/scenes/scene_manager.h"
 #include "presentation/windows/window_manager.h"
 #include "services/remote_config/local_remote_config.h"
 #include "state/remote/analytics_manager.h"
@@ -40,6 +41,8 @@ struct GameSetup {
   bool window = false;
   /// The remote switches, as the remote configuration's JSON document; empty keeps the defaults.
   std::string remote;
+  /// False starts on the data folder a run before left (a restart of the game).
+  bool freshFolder = true;
 };
 
 /// A task of the content's kind, as the mission controller builds its chain.
@@ -83,6 +86,19 @@ class RunningGame {
   }
   static void FinishTutorial() { State::Tutorial::TutorialManager::Instance()->state->finished = true; }
 
+  bool IsLoaded(const char* scene) { return game.App().GetWorld().GetScene(scene) != nullptr; }
+  /// The briefing's start: "Level1" loads as the active scene and "Menu" goes.
+  void EnterLevel() {
+    auto scenes = Presentation::Scenes::SceneManager::Instance();
+    scenes->LoadSceneAsync(Presentation::Scenes::SceneManager::kLevel, Engine::LoadMode::Additive, true);
+    scenes->UnloadSceneAsync(Presentation::Scenes::SceneManager::kMenu);
+    EXPECT_TRUE(game.RunUntil([this] { return IsLoaded("Level1") && !IsLoaded("Menu"); }, 10));
+    Settle();
+  }
+  bool BackInTheMenu() {
+    return game.RunUntil([this] { return IsLoaded("Menu") && !IsLoaded("Level1"); }, 10);
+  }
+
   /// The level root with its controllers, in a scene of the test's own; the character stands under it.
   struct Level {
     Engine::Node& root;
@@ -119,7 +135,7 @@ class RunningGame {
 
  private:
   static GameDriver::Options Options(const GameSetup& setup, const std::filesystem::path& folder) {
-    std::filesystem::remove_all(folder);
+    if (setup.freshFolder) std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     GameDriver::Options options{.window = setup.window, .size = setup.size};
     options.app.dataDir = folder;
