@@ -74,13 +74,13 @@ void BuildTasks(GameHud& hud, Node& area) {
 }
 
 void BuildBombClock(GameHud& hud, Node& area) {
-  Node& panel = Panel(Place(area, "BombPanel", {0.5f, 0.0f}, {0, kMargin}, {320, 112}));
+  Node& panel = Panel(Place(area, "BombPanel", {0.5f, 0.0f}, {0, kMargin}, {300, 112}));
   Quiet(*panel.GetComponent<Image>());
-  Picture(Place(panel, "Icon", {0.0f, 0.5f}, {20, 0}, {76, 76}), "IconBombClock");
-  Node& timer = Place(panel, "Timer", {1.0f, 0.5f}, {-24, 2}, {190, 96});
-  Text& label = Heading(timer, "0s", Theme::kHeading + 8);
-  label.color = Theme::kDanger;
-  label.align = TextAlign::Right;
+  Picture(Place(panel, "Icon", {0.0f, 0.5f}, {22, 0}, {76, 76}), "IconBombClock");
+  Node& timer = Place(panel, "Timer", {1.0f, 0.5f}, {-26, 0}, {170, 96});
+  // Body type: the heading face has no small letters, and the unit reads as seconds.
+  Text& label = Label(timer, "0s", Theme::kHeading, Theme::kDanger, TextAlign::Right);
+  label.weight = FontWeight::Bold;
   hud.bombTimer = Ref<Text>(label);
   hud.bombPanel = Ref<Node>(panel);
   panel.SetActive(false);

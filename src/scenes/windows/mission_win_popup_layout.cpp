@@ -10,7 +10,7 @@ using Presentation::Gameplay::MissionWinPopup;
 
 MissionWinPopup& BuildMissionWinPopup(Node& parent) {
   RegisterRewardDisplay();
-  PopupFrame frame = BuildPopupFrame(parent, "MissionWinPopup", "mission_win_title", {1240, 700});
+  PopupFrame frame = BuildPopupFrame(parent, "MissionWinPopup", "mission_win_title", {1240, 660});
   auto& popup = frame.window.AddComponent<MissionWinPopup>();
   SetUpPopup(popup, frame, Presentation::Windows::WindowType::MissionWinPopup);
   KeepUntilActed(popup);

@@ -24,8 +24,7 @@ OutOfFuelPopup& BuildOutOfFuelPopup(Node& parent) {
 
   Node& close =
       Place(frame.panel, "Close", {1.0f, 0.0f}, {-40, 40}, {Theme::kTouchTarget, Theme::kTouchTarget});
-  Picture(Fill(close, "Icon", {22, 22, 22, 22}), "IconClose");
-  Block(close, Theme::Rgb(0x000000, 0.0f));
+  Picture(close, "IconClose").raycastTarget = true;
   auto& closeButton = close.AddComponent<Engine::Button>();
   closeButton.targetGraphic = Ref<Graphic>(*close.GetComponent<Image>());
   Ref<OutOfFuelPopup> self(popup);

@@ -10,7 +10,7 @@ using Presentation::Gameplay::RewardsPopup;
 
 RewardsPopup& BuildRewardsPopup(Node& parent) {
   RegisterRewardDisplay();
-  PopupFrame frame = BuildPopupFrame(parent, "RewardsPopup", "rewards_title", {1400, 700});
+  PopupFrame frame = BuildPopupFrame(parent, "RewardsPopup", "rewards_title", {1400, 660});
   auto& popup = frame.window.AddComponent<RewardsPopup>();
   SetUpPopup(popup, frame, Presentation::Windows::WindowType::RewardsPopup);
   KeepUntilActed(popup);
