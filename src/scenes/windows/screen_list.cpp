@@ -1,8 +1,17 @@
 #include "scenes/windows/screen_list.h"
 
+#include "scenes/windows/game_hud_layout.h"
+#include "scenes/windows/result_popups_layout.h"
+
 namespace Scenes {
 
 // One line per screen, in the order they register.
-void BuildScreens(Engine::Node& /*root*/, Presentation::Scenes::SceneAnchor& /*anchor*/) {}
+void BuildScreens(Engine::Node& root, Presentation::Scenes::SceneAnchor& anchor) {
+  anchor.windowRegister.emplace_back(&BuildGameHud(root));
+  anchor.windowRegister.emplace_back(&BuildMissionWinPopup(root));
+  anchor.windowRegister.emplace_back(&BuildMissionLosePopup(root));
+  anchor.windowRegister.emplace_back(&BuildOutOfFuelPopup(root));
+  anchor.windowRegister.emplace_back(&BuildRewardsPopup(root));
+}
 
 }  // namespace Scenes
