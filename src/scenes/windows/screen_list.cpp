@@ -1,8 +1,16 @@
 #include "scenes/windows/screen_list.h"
 
+#include "scenes/windows/age_tag_popup_layout.h"
+#include "scenes/windows/main_menu_layout.h"
+#include "scenes/windows/settings_popup_layout.h"
+
 namespace Scenes {
 
 // One line per screen, in the order they register.
-void BuildScreens(Engine::Node& /*root*/, Presentation::Scenes::SceneAnchor& /*anchor*/) {}
+void BuildScreens(Engine::Node& root, Presentation::Scenes::SceneAnchor& anchor) {
+  anchor.windowRegister.emplace_back(&BuildMainMenu(root));
+  anchor.windowRegister.emplace_back(&BuildSettingsPopup(root));
+  anchor.windowRegister.emplace_back(&BuildAgeTagPopup(root));
+}
 
 }  // namespace Scenes
