@@ -7,12 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include <unistd.h>
 
 #include "app/game.h"
 #include "engine/core/application.h"
+#include "engine/core/enum_names.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/init/init_manager.h"
 #include "presentation/windows/window_manager.h"
@@ -20,6 +23,7 @@
 
 namespace MenuTesting {
 
+using Presentation::Windows::WindowLayer;
 using Presentation::Windows::WindowManager;
 using Presentation::Windows::WindowType;
 
@@ -61,6 +65,25 @@ inline std::unique_ptr<GameDriver> StartGame(const StartOptions& start) {
   using State::Core::Init::InitPhase;
   EXPECT_TRUE(game->RunUntil([] { return InitManager::Last() == InitPhase::Completed; }, 30));
   return game;
+}
+
+/// The registered window of `type`, or a plain stand-in registered for it while the real screen is not there.
+inline Presentation::Windows::Window& ScreenFor(GameDriver& game, WindowType type,
+                                                WindowLayer layer = WindowLayer::Top) {
+  auto windows = WindowManager::Instance();
+  try {
+    return windows->GetReferencedWindow(type);
+  } catch (const std::out_of_range&) {
+  }
+  Engine::Node& node = game.Root("StandIn" + Engine::EnumName(type));
+  auto& window = node.AddComponent<Presentation::Windows::Window>();
+  window.windowType = type;
+  window.windowLayer = layer;
+  window.isAnimated = false;
+  window.SetUseBackgroundBlend(false);
+  window.canvas = Engine::Ref<Engine::Canvas>(*node.GetComponent<Engine::Canvas>());
+  windows->Register(window);
+  return window;
 }
 
 inline bool IsOpen(WindowType type) {

@@ -34,24 +34,6 @@ std::unique_ptr<GameDriver> StartOnTheMainMenu(StartOptions options = {}) {
   return game;
 }
 
-/// The registered window of `type`, or a plain stand-in registered for it while the real screen is not there.
-Window& ScreenFor(GameDriver& game, WindowType type, WindowLayer layer = WindowLayer::Top) {
-  auto windows = WindowManager::Instance();
-  try {
-    return windows->GetReferencedWindow(type);
-  } catch (const std::out_of_range&) {
-  }
-  Engine::Node& node = game.Root("StandIn" + Engine::EnumName(type));
-  auto& window = node.AddComponent<Window>();
-  window.windowType = type;
-  window.windowLayer = layer;
-  window.isAnimated = false;
-  window.SetUseBackgroundBlend(false);
-  window.canvas = Engine::Ref<Engine::Canvas>(*node.GetComponent<Engine::Canvas>());
-  windows->Register(window);
-  return window;
-}
-
 std::string Amount(GameDriver& game, const char* pill) {
   return game.Component<Engine::Text>(std::string("Menu/CurrencyBar/Safe/Bar/") + pill + "/Amount").text;
 }
