@@ -95,7 +95,7 @@ void BuildMenu(Scene& scene) {
   Picture(Fill(canvas, "SafeHouse"), "MenuBackdrop", false);
   Node& safe = Fill(canvas, "Safe");
   safe.AddComponent<SafeArea>();
-  Picture(Place(safe, "Title", {0.0f, 0.0f}, {64, 40}, {560, 184}), "Title");
+  Picture(Place(safe, "Title", {0.0f, 0.0f}, {64, 40}, {480, 158}), "Title");
   BuildMenuCurrencies(root);
   root.AddComponent<Presentation::Menu::BaseLoader>().windowType =
       Presentation::Windows::WindowType::MainMenu;

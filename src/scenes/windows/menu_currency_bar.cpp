@@ -16,8 +16,8 @@ using State::Currency::CurrencyType;
 
 namespace {
 
-constexpr glm::vec2 kPill{248, 96};
-constexpr float kPillGap = 20;
+constexpr glm::vec2 kPill{290, 96};
+constexpr float kPillGap = 16;
 /// Under every screen of the top layer (from 2010), over the menu's backdrop and the lower layers' screens.
 constexpr int kBarOrder = 2005;
 
@@ -33,10 +33,11 @@ Display& Pill(Node& bar, const char* name, CurrencyType type, const char* icon, 
   pill.AddComponent<CurrencyWindowButton>().parameter = Presentation::Windows::WindowType::Shop;
 
   Picture(Place(pill, "Icon", {0.0f, 0.5f}, {14, 0}, {68, 68}), icon);
-  Node& amount = Place(pill, "Amount", {0.0f, 0.5f}, {90, 2}, {kPill.x - 90 - 70, 80});
+  Node& amount = Place(pill, "Amount", {0.0f, 0.5f}, {88, 2}, {kPill.x - 88 - 64, 80});
   Text& text = Heading(amount, "0", Theme::kTitle);
   text.align = TextAlign::Left;
-  Picture(Place(pill, "Plus", {1.0f, 0.5f}, {-14, 0}, {52, 52}), "IconPlus");
+  text.wrap = false;
+  Picture(Place(pill, "Plus", {1.0f, 0.5f}, {-12, 0}, {50, 50}), "IconPlus");
 
   auto& display = pill.AddComponent<Display>();
   display.currencyType = type;

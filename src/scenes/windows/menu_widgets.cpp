@@ -45,13 +45,19 @@ Engine::Button& CaptionButton(Node& node, const std::string& id, Theme::ButtonLo
 }
 
 Engine::Button& IconButton(Node& node, const std::string& sprite, bool panel) {
-  if (panel) Panel(node);
   Node& icon = Fill(node, "Icon", {18, 18, 18, 18});
-  Picture(icon, sprite);
+  Image& picture = Picture(icon, sprite);
   auto& button = node.AddComponent<Engine::Button>();
-  Image& face = node.GetOrAddComponent<Image>();
-  face.raycastTarget = true;
-  button.targetGraphic = Ref<Graphic>(face);
+  if (panel) {
+    Panel(node);
+    Image& face = *node.GetComponent<Image>();
+    face.raycastTarget = true;
+    button.targetGraphic = Ref<Graphic>(face);
+  } else {
+    // A bare icon: an invisible face takes the press and the icon shows the state.
+    Block(node, Theme::Rgb(0x000000, 0.0f));
+    button.targetGraphic = Ref<Graphic>(picture);
+  }
   ClickSound(node);
   return button;
 }

@@ -78,7 +78,7 @@ SettingsPopup& BuildSettingsPopup(Node& parent) {
   // The level's controls: the sprint switch (the double-tap aim switch changes nothing, so it is left out).
   Node& sprintRow = Line(panel, "Sprint");
   Node& sprint = Place(sprintRow, "SprintToggle", {0.0f, 0.5f}, {0, 0}, {kRowWidth, 104});
-  Ui::Button(sprint, "", Theme::ButtonLook::Quiet);
+  Ui::Button(sprint, "Toggle sprint OFF", Theme::ButtonLook::Quiet);
   ClickSound(sprint);
   sprint.Find("Label")->GetComponent<Text>()->fontSize = Theme::kTitle;
   popup.missionControls.emplace_back(sprintRow);
