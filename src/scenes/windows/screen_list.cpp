@@ -2,6 +2,9 @@
 
 #include "scenes/windows/game_hud_layout.h"
 #include "scenes/windows/result_popups_layout.h"
+#include "scenes/windows/age_tag_popup_layout.h"
+#include "scenes/windows/main_menu_layout.h"
+#include "scenes/windows/settings_popup_layout.h"
 
 namespace Scenes {
 
@@ -12,6 +15,9 @@ void BuildScreens(Engine::Node& root, Presentation::Scenes::SceneAnchor& anchor)
   anchor.windowRegister.emplace_back(&BuildMissionLosePopup(root));
   anchor.windowRegister.emplace_back(&BuildOutOfFuelPopup(root));
   anchor.windowRegister.emplace_back(&BuildRewardsPopup(root));
+  anchor.windowRegister.emplace_back(&BuildMainMenu(root));
+  anchor.windowRegister.emplace_back(&BuildSettingsPopup(root));
+  anchor.windowRegister.emplace_back(&BuildAgeTagPopup(root));
 }
 
 }  // namespace Scenes
