@@ -54,6 +54,7 @@ void TradeEntry::Init(std::shared_ptr<Content::Shop::ContentShop::ParsedTrade> t
   content = std::move(trade);
   if (costLabel) costLabel->text = PriceText(content->costCurrency, content->costAmount);
   if (rewardLabel) rewardLabel->text = std::to_string(content->rewardAmount);
+  if (rewardImage) ShowSprite(*rewardImage, "Currency" + Engine::EnumName(content->rewardCurrency) + "Big");
 }
 
 void TradeEntry::ActionTrade() {

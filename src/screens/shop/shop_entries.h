@@ -24,6 +24,8 @@ class TradeEntry : public Engine::Component {
  public:
   Engine::Ref<Engine::Text> costLabel;
   Engine::Ref<Engine::Text> rewardLabel;
+  /// The picture of the currency gained ("Currency{0}Big").
+  Engine::Ref<Engine::Image> rewardImage;
   std::shared_ptr<Content::Shop::ContentShop::ParsedTrade> content;
 
   void Init(std::shared_ptr<Content::Shop::ContentShop::ParsedTrade> trade);

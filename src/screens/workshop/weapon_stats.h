@@ -2,6 +2,7 @@
 /// The stat bars of the shown weapon, with a preview of a chosen upgrade's gain.
 
 #include "engine/core/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "screens/workshop/weapon_window.h"
@@ -20,6 +21,8 @@ class WeaponStatsDisplay : public Engine::Component {
 
 class WeaponStatsRow : public Engine::Component {
  public:
+  /// The stat's own icon (the sprite named after the stat).
+  Engine::Ref<Engine::Image> statIcon;
   Engine::Ref<Engine::Text> titleText;
   Engine::Ref<Engine::Text> baseValueText;
   Engine::Ref<Engine::Text> upgradeValueText;
