@@ -5,6 +5,8 @@
 #include "scenes/windows/age_tag_popup_layout.h"
 #include "scenes/windows/main_menu_layout.h"
 #include "scenes/windows/settings_popup_layout.h"
+#include "scenes/windows/shop_window_layout.h"
+#include "scenes/windows/weapon_window_layout.h"
 
 namespace Scenes {
 
@@ -18,6 +20,8 @@ void BuildScreens(Engine::Node& root, Presentation::Scenes::SceneAnchor& anchor)
   anchor.windowRegister.emplace_back(&BuildMainMenu(root));
   anchor.windowRegister.emplace_back(&BuildSettingsPopup(root));
   anchor.windowRegister.emplace_back(&BuildAgeTagPopup(root));
+  anchor.windowRegister.emplace_back(&BuildWeaponWindow(root));
+  anchor.windowRegister.emplace_back(&BuildShopWindow(root));
 }
 
 }  // namespace Scenes
