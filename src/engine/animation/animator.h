@@ -107,6 +107,8 @@ class Animator : public Component {
 
   void OnCreate() override;
   void OnFrame() override;
+  /// Parameters and states start over when the animator is enabled again.
+  void OnDisable() override;
   std::string TypeName() const override { return "Animator"; }
 
  private:

@@ -110,6 +110,10 @@ Bitmap GraphicsSystem::ReadFrame() const {
   return Engine::ReadFrame(window->DrawableSize());
 }
 
+void GraphicsSystem::Finish() const {
+  glFinish();
+}
+
 void GraphicsSystem::OnEndFrame() {
   if (!drewFrame) {
     window->SkipFrame();
