@@ -58,9 +58,9 @@ class MapGame {
                 auto remote = std::make_shared<Services::LocalRemoteConfig>(folder / "remote.json");
                 External::Analytics::AnalyticsManager::RegisterServices(remote, remote);
                 if (setup.notch > 0)
-                  Engine::UiSystem::Current().SetSafeArea(
-                      {static_cast<float>(setup.notch), 0, static_cast<float>(setup.size.x - setup.notch),
-                       static_cast<float>(setup.size.y)});
+                  Engine::UiSystem::Current().SetSafeArea({static_cast<float>(setup.notch), 0,
+                                                           static_cast<float>(setup.size.x - setup.notch),
+                                                           static_cast<float>(setup.size.y)});
                 App::StartGame(app);
               }}) {
     started = game.RunUntil([] { return InitManager::Last() == InitPhase::Completed; }, 20);
@@ -87,10 +87,15 @@ class MapGame {
       if (child->GetName() == "SideMission") pins.push_back(child);
     return pins;
   }
-  Engine::Node& Place(int pinId) { return *game.Find(std::string(kMap) + "/Places/Pin_" + std::to_string(pinId), true); }
-  State::Core::Save::MissionsState& Missions() { return *State::Core::Save::SaveManager::Instance()->state->missionsState; }
+  Engine::Node& Place(int pinId) {
+    return *game.Find(std::string(kMap) + "/Places/Pin_" + std::to_string(pinId), true);
+  }
+  State::Core::Save::MissionsState& Missions() {
+    return *State::Core::Save::SaveManager::Instance()->state->missionsState;
+  }
   void Shot(const std::string& name) {
-    if (const char* shots = std::getenv("CORDON_SCREENSHOTS")) game.SaveFrame(std::filesystem::path(shots) / name);
+    if (const char* shots = std::getenv("CORDON_SCREENSHOTS"))
+      game.SaveFrame(std::filesystem::path(shots) / name);
   }
 
   std::filesystem::path folder;
@@ -174,12 +179,14 @@ TEST(MissionMap, MarksTheLastPlayedPositionOnlyWhileAMissionStandsThere) {
     int lastPin;
     int shown;  // 0: no marker
   };
-  for (Case c : {Case{-1, 0}, Case{state.mainMission->pinId, state.mainMission->pinId},
-                 Case{state.sideMissions.front()->pinId, state.sideMissions.front()->pinId}, Case{freePin, 0}}) {
+  for (Case c :
+       {Case{-1, 0}, Case{state.mainMission->pinId, state.mainMission->pinId},
+        Case{state.sideMissions.front()->pinId, state.sideMissions.front()->pinId}, Case{freePin, 0}}) {
     state.lastPlayerPin = c.lastPin;
     map.OpenMap();
     for (int id = 1; id <= 7; ++id)
-      EXPECT_EQ(map.Place(id).IsActiveSelf(), id == c.shown) << "last pin " << c.lastPin << ", position " << id;
+      EXPECT_EQ(map.Place(id).IsActiveSelf(), id == c.shown)
+          << "last pin " << c.lastPin << ", position " << id;
     WindowManager::Instance()->CloseTop(WindowType::MissionSelect);
     map.game.Wait(0.6);
   }
@@ -199,7 +206,8 @@ TEST(MissionMap, APinWithoutAPositionIsLoggedAndTakesAFreeOne) {
     EXPECT_GT(glm::distance(tip, taken), 10.0f) << "the main pin stands on side pin " << side->pinId;
   }
   bool onAPosition = false;
-  for (int id = 1; id <= 7; ++id) onAPosition = onAPosition || glm::distance(tip, map.game.ScreenCentre(map.Place(id))) < 2;
+  for (int id = 1; id <= 7; ++id)
+    onAPosition = onAPosition || glm::distance(tip, map.game.ScreenCentre(map.Place(id))) < 2;
   EXPECT_TRUE(onAPosition);
 }
 
@@ -253,7 +261,8 @@ TEST(Briefing, StartsTheMainMissionFromTheMapOnceHoweverOftenPlayIsTapped) {
   EXPECT_EQ(fuel.Amount(), 3);
   EXPECT_EQ(map.Missions().lastPlayerPin, main->missionState->pinId);
   EXPECT_EQ(missions->CurrentMission(), main);
-  EXPECT_TRUE(Presentation::Sound::SoundManager::Instance()->MusicTracks().count("Music" + Engine::EnumName(goal)));
+  EXPECT_TRUE(
+      Presentation::Sound::SoundManager::Instance()->MusicTracks().count("Music" + Engine::EnumName(goal)));
   EXPECT_TRUE(map.game.RunUntil([&] { return map.game.App().GetWorld().GetScene("Level1") != nullptr; }, 15));
   EXPECT_FALSE(WindowManager::Instance()->IsOpen(WindowType::MissionStartPopup));
   EXPECT_FALSE(WindowManager::Instance()->IsOpen(WindowType::MissionSelect));
@@ -269,7 +278,8 @@ TEST(Briefing, StartsASideMissionFromTheMap) {
   fuel.SetAmount(cost);
 
   map.OpenMap();
-  map.game.Tap(map.game.ScreenCentre(map.SidePins().front()->GetComponent<MissionPin>()->buttonRect->GetNode()));
+  map.game.Tap(
+      map.game.ScreenCentre(map.SidePins().front()->GetComponent<MissionPin>()->buttonRect->GetNode()));
   map.game.Wait(0.8);
   ASSERT_TRUE(map.game.Find(std::string(kBriefing) + "/Side"));
   EXPECT_FALSE(map.game.Find(std::string(kBriefing) + "/Main"));
@@ -333,7 +343,8 @@ TEST(Briefing, WithRewardedAdsOffTooLittleFuelDisablesPlayUnlessTheMissionIsFree
   WindowManager::Instance()->Open(WindowType::MissionStartPopup, data);
   map.game.Wait(0.6);
   EXPECT_FALSE(map.game.Find(std::string(kBriefing) + "/Main/FuelCost"));
-  EXPECT_TRUE(map.game.Component<Engine::Button>(std::string(kBriefing) + "/Main/MissionMainPlay").IsInteractable());
+  EXPECT_TRUE(
+      map.game.Component<Engine::Button>(std::string(kBriefing) + "/Main/MissionMainPlay").IsInteractable());
 }
 
 TEST(Briefing, AStartRefusedForFuelOffersFuelAndRecordsNothing) {
@@ -363,7 +374,7 @@ TEST(Briefing, AStartRefusedForFuelOffersFuelAndRecordsNothing) {
 TEST(Briefing, DataOfAnotherKindIsRefused) {
   MapGame map({});
   ASSERT_TRUE(map.started);
-  auto& popup = map.game.Component<MissionStartPopup>("Windows/MissionStartPopup");
+  auto& popup = *map.game.Find("Windows/MissionStartPopup", true)->GetComponent<MissionStartPopup>();
   struct Other : Window::IData {};
   EXPECT_THROW(popup.SetData(std::make_shared<Other>()), std::bad_cast);
   popup.SetData(nullptr);

@@ -42,7 +42,8 @@ Node& PageRow(Node& page, const std::string& name, const std::string& caption, f
 }
 
 Engine::Button& SmallButton(Node& row, const std::string& name, const std::string& text, float width,
-                            std::function<void()> onClick, Theme::ButtonLook look = Theme::ButtonLook::Quiet) {
+                            std::function<void()> onClick,
+                            Theme::ButtonLook look = Theme::ButtonLook::Quiet) {
   Node& node = row.CreateChild(name);
   node.AddComponent<RectTransform>().sizeDelta = {width, Theme::kTouchTarget - 8};
   auto& element = node.AddComponent<LayoutElement>();
@@ -65,8 +66,8 @@ InputField& Field(Node& row, const std::string& name, const std::string& hint, f
   field.targetGraphic = Ref<Graphic>(face);
   Text& text = Label(Fill(node, "Text", {20, 8, 20, 8}), "", Theme::kBody, Theme::kText, TextAlign::Left);
   field.textComponent = Ref<Text>(text);
-  Text& placeholder =
-      Label(Fill(node, "Placeholder", {20, 8, 20, 8}), hint, Theme::kBody, Theme::kQuietText, TextAlign::Left);
+  Text& placeholder = Label(Fill(node, "Placeholder", {20, 8, 20, 8}), hint, Theme::kBody, Theme::kQuietText,
+                            TextAlign::Left);
   field.placeholder = Ref<Text>(placeholder);
   Node& caret = Place(node, "Caret", {0.0f, 0.5f}, {24, 0}, {4, 48});
   field.caret = Ref<Graphic>(Block(caret, Theme::kPrimary));
@@ -128,13 +129,11 @@ void CurrencyPage(Node& page) {
     void (Tab::*operation)(int);
     std::array<int, 3> changes;
   };
-  const Entry entries[] = {{"Soft", &Tab::DebugSoft, {100, 1000, -100}},
-                           {"Hard", &Tab::DebugHard, {10, 100, -10}},
-                           {"Wood", &Tab::DebugWood, {10, 100, -10}},
-                           {"Metal", &Tab::DebugMetal, {10, 100, -10}},
-                           {"Glass", &Tab::DebugGlass, {10, 100, -10}},
-                           {"Plastic", &Tab::DebugPlastic, {10, 100, -10}},
-                           {"Fuel", &Tab::DebugFuel, {1, 1000, -1}}};
+  const Entry entries[] = {
+      {"Soft", &Tab::DebugSoft, {100, 1000, -100}}, {"Hard", &Tab::DebugHard, {10, 100, -10}},
+      {"Wood", &Tab::DebugWood, {10, 100, -10}},    {"Metal", &Tab::DebugMetal, {10, 100, -10}},
+      {"Glass", &Tab::DebugGlass, {10, 100, -10}},  {"Plastic", &Tab::DebugPlastic, {10, 100, -10}},
+      {"Fuel", &Tab::DebugFuel, {1, 1000, -1}}};
   for (const Entry& entry : entries) {
     Node& row = PageRow(page, entry.name, "", 0);
     row.GetComponent<LayoutElement>()->preferredHeight = 92;
@@ -181,7 +180,8 @@ void ShopPage(Node& page) {
   using Tab = Screens::DebugTabShop;
   Node& row = PageRow(page, "Offers", "Special offers");
   SmallButton(row, "Unlock", "Open all", 300, Call(tab, &Tab::UnlockAllSpecialOffers));
-  SmallButton(row, "Reset", "Reset all", 300, Call(tab, &Tab::ResetAllSpecialOffers), Theme::ButtonLook::Danger);
+  SmallButton(row, "Reset", "Reset all", 300, Call(tab, &Tab::ResetAllSpecialOffers),
+              Theme::ButtonLook::Danger);
 }
 
 void TutorialPage(Node& page) {
@@ -197,8 +197,8 @@ void TutorialPage(Node& page) {
   face.SetSliced("PanelInset", 20);
   auto& dropdown = dropdownNode.AddComponent<Dropdown>();
   dropdown.targetGraphic = Ref<Graphic>(face);
-  dropdown.captionText =
-      Ref<Text>(Label(Fill(dropdownNode, "Caption", {20, 8, 20, 8}), "", Theme::kBody, Theme::kText, TextAlign::Left));
+  dropdown.captionText = Ref<Text>(
+      Label(Fill(dropdownNode, "Caption", {20, 8, 20, 8}), "", Theme::kBody, Theme::kText, TextAlign::Left));
   tab.dropdown = Ref<Dropdown>(dropdown);
   SmallButton(phase, "Skip", "Go to phase", 320, Call(tab, &Tab::SkipTuSelectedPhase));
   Node& finish = PageRow(page, "Finish", "Tutorial");
@@ -261,9 +261,8 @@ void BuildOpenButton(Node& parent, Screens::DebugWindow& window) {
   Heading(Fill(button, "Label", {4, 8, 4, 4}), "DBG", Theme::kSmall + 4).color = Theme::kPrimary;
   auto& press = button.AddComponent<Engine::Button>();
   press.targetGraphic = Ref<Graphic>(face);
-  press.onClick.Subscribe(button, [] {
-    Presentation::Windows::WindowManager::Instance()->Open(WindowType::Debug);
-  });
+  press.onClick.Subscribe(button,
+                          [] { Presentation::Windows::WindowManager::Instance()->Open(WindowType::Debug); });
   button.AddComponent<Screens::DebugButtonDisplayStatus>();
   window.openButton = Ref<Node>(button);
 }
@@ -297,8 +296,9 @@ Screens::DebugWindow& BuildDebugWindow(Node& parent) {
     const char* name;
     void (*build)(Node&);
   };
-  const TabEntry entries[] = {{"Currency", &CurrencyPage}, {"Missions", &MissionsPage}, {"Weapons", &WeaponsPage},
-                              {"Shop", &ShopPage},         {"Tutorial", &TutorialPage}, {"Enemies", &EnemiesPage},
+  const TabEntry entries[] = {{"Currency", &CurrencyPage}, {"Missions", &MissionsPage},
+                              {"Weapons", &WeaponsPage},   {"Shop", &ShopPage},
+                              {"Tutorial", &TutorialPage}, {"Enemies", &EnemiesPage},
                               {"Player", &PlayerPage}};
   for (const TabEntry& entry : entries) {
     Node& button = tabs.CreateChild(entry.name);

@@ -69,11 +69,14 @@ MissionPin& BuildPin(Node& root, glm::vec2 size, const char* sprite, bool withBu
   }
   float well = size.x * 0.62f;
   Node& badge = Place(face, "Badge", {0.5f, 62.0f / 164.0f}, {0, 0}, {well, well});
+  badge.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
   pin.missionGoalBackground = Ref<Image>(Picture(badge, ""));
   Node& icon = Place(face, "Icon", {0.5f, 62.0f / 164.0f}, {0, 0}, {well * 0.62f, well * 0.62f});
+  icon.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
   pin.missionGoalIcon = Ref<Image>(Picture(icon, ""));
 
-  Node& plate = Place(root, "Title", {0.5f, 1.0f}, {0, 30}, {280, 50});
+  Node& plate = Place(root, "Title", {0.5f, 1.0f}, {0, 4}, {280, 50});
+  plate.GetComponent<RectTransform>()->pivot = {0.5f, 0.0f};
   Block(plate, Theme::Rgb(0x0c0f14, 0.86f)).raycastTarget = false;
   Text& title = Label(Fill(plate, "Text", {10, 4, 10, 4}), "", Theme::kSmall, Theme::kText);
   pin.stageText = Ref<Text>(title);
@@ -108,16 +111,17 @@ void BuildPath(Node& root) {
 
 void BuildGoalRow(Node& root) {
   auto& rect = root.AddComponent<RectTransform>();
-  rect.sizeDelta = {720, 104};
+  rect.sizeDelta = {740, 116};
   auto& layout = root.AddComponent<LayoutElement>();
-  layout.preferredWidth = 720;
-  layout.preferredHeight = 104;
+  layout.preferredWidth = 740;
+  layout.preferredHeight = 116;
   Picture(root, "PanelInset", false).type = ImageType::Sliced;
   root.GetComponent<Image>()->border = glm::vec4(20);
   auto& element = root.AddComponent<Presentation::Widgets::TitleDescElement>();
-  Text& title = Label(Fill(root, "Title", {28, 8, 170, 8}), "", Theme::kBody, Theme::kText, TextAlign::Left);
+  Text& title =
+      Label(Fill(root, "Title", {28, 10, 170, 10}), "", Theme::kBody, Theme::kText, TextAlign::Left);
   element.titleText = Ref<Text>(title);
-  Node& amount = Place(root, "Amount", {1.0f, 0.5f}, {-80, 0}, {140, 88});
+  Node& amount = Place(root, "Amount", {1.0f, 0.5f}, {-24, 0}, {130, 88});
   Text& amountText = Heading(amount, "", Theme::kHeading);
   amountText.color = Theme::kPrimary;
   element.descriptionText = Ref<Text>(amountText);
@@ -129,8 +133,8 @@ void BuildRewardRow(Node& root) {
   auto& layout = root.AddComponent<LayoutElement>();
   layout.preferredWidth = 200;
   layout.preferredHeight = 96;
-  Picture(Place(root, "Icon", {0.0f, 0.5f}, {44, 0}, {80, 80}), "");
-  Heading(Place(root, "Amount", {0.0f, 0.5f}, {140, 0}, {112, 80}), "", Theme::kTitle).align = TextAlign::Left;
+  Picture(Place(root, "Icon", {0.0f, 0.5f}, {0, 0}, {80, 80}), "");
+  Heading(Place(root, "Amount", {0.0f, 0.5f}, {96, 0}, {104, 80}), "", Theme::kTitle).align = TextAlign::Left;
 }
 
 Engine::Button& IconButton(Node& node, const char* sprite) {
@@ -149,45 +153,49 @@ Screens::MissionStartDisplay& BuildDisplay(Node& panel, const std::string& name,
   display.missionType = type;
   bool main = type == Screens::MissionType::Main;
 
-  Node& pinArea = Place(node, "Pin", {0.0f, 0.5f}, {230, 60}, main ? glm::vec2{250, 320} : glm::vec2{210, 269});
+  // Anchored at the panel's top left, each offset is the element's top-left corner.
+  glm::vec2 pinSize = main ? glm::vec2{250, 320} : glm::vec2{210, 269};
+  Node& pinArea = Place(node, "Pin", {0.0f, 0.0f}, {105, 150}, {310, 400});
   Node& pinNode = Place(pinArea, "MissionPin", {0.5f, 0.5f}, {0, 0}, {0, 0});
-  display.missionPin = Ref<MissionPin>(BuildPin(pinNode, main ? glm::vec2{250, 320} : glm::vec2{210, 269},
-                                                main ? "PinMain" : "PinNormal", false));
+  display.missionPin = Ref<MissionPin>(BuildPin(pinNode, pinSize, main ? "PinMain" : "PinNormal", false));
   pinNode.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
   // Inside the briefing the goal's title is the heading; the pin shows only its badge.
   pinNode.Find("Title")->SetActive(false);
-  Caption(Place(node, "Kind", {0.0f, 0.0f}, {230, 100}, {380, 56}), main ? "briefing_main" : "briefing_side",
-          Theme::kBody, Theme::kQuietText, true);
+  Caption(Place(node, "Kind", {0.0f, 0.0f}, {30, 70}, {460, 60}), main ? "briefing_main" : "briefing_side",
+          Theme::kTitle, main ? Theme::kPrimary : Theme::kQuietText, true);
 
-  Node& title = Place(node, "Title", {0.0f, 0.0f}, {820, 110}, {760, 90});
-  Text& titleText = Heading(title, "", Theme::kHeading);
+  constexpr float kColumn = 560.0f;
+  constexpr float kColumnWidth = 740.0f;
+  Node& title = Place(node, "Title", {0.0f, 0.0f}, {kColumn, 66}, {620, 96});
+  Text& titleText = Heading(title, "", Theme::kHeading + 8);
   titleText.align = TextAlign::Left;
   display.missionTitleText = Ref<Text>(titleText);
 
-  Caption(Place(node, "ObjectiveLabel", {0.0f, 0.0f}, {820, 190}, {760, 44}), "briefing_objective", Theme::kSmall,
-          Theme::kQuietText, false)
+  Caption(Place(node, "ObjectiveLabel", {0.0f, 0.0f}, {kColumn, 186}, {kColumnWidth, 44}),
+          "briefing_objective", Theme::kSmall, Theme::kQuietText, false)
       .align = TextAlign::Left;
-  Node& objectives = Place(node, "Objectives", {0.0f, 0.0f}, {800, 270}, {720, 104});
+  Node& objectives = Place(node, "Objectives", {0.0f, 0.0f}, {kColumn, 236}, {kColumnWidth, 116});
   Column(objectives, 12).childAlignment = {0.0f, 0.0f};
   display.objectivesContent = Ref<Node>(objectives);
 
-  Caption(Place(node, "RewardsLabel", {0.0f, 0.0f}, {820, 360}, {760, 44}), "briefing_rewards", Theme::kSmall,
-          Theme::kQuietText, false)
+  Caption(Place(node, "RewardsLabel", {0.0f, 0.0f}, {kColumn, 382}, {kColumnWidth, 44}), "briefing_rewards",
+          Theme::kSmall, Theme::kQuietText, false)
       .align = TextAlign::Left;
-  Node& rewards = Place(node, "Rewards", {0.0f, 0.0f}, {800, 436}, {720, 96});
-  auto& row = Row(rewards, 20);
+  Node& rewards = Place(node, "Rewards", {0.0f, 0.0f}, {kColumn, 432}, {kColumnWidth, 96});
+  auto& row = Row(rewards, 24);
   row.childAlignment = {0.0f, 0.5f};
   display.rewardsContent = Ref<Node>(rewards);
 
-  Node& cost = Place(node, "FuelCost", {1.0f, 1.0f}, {-570, -100}, {200, 96});
+  // The cost beside the play button, both along the panel's bottom edge.
+  Node& cost = Place(node, "FuelCost", {1.0f, 1.0f}, {-470, -64}, {220, Theme::kTouchTarget});
   Block(cost, Theme::Rgb(0x0c0f14, 0.7f)).raycastTarget = false;
-  Picture(Place(cost, "Icon", {0.0f, 0.5f}, {50, 0}, {72, 72}), "CurrencyFuel");
-  Text& costText = Heading(Place(cost, "Amount", {0.0f, 0.5f}, {136, 0}, {100, 80}), "", Theme::kTitle);
+  Picture(Place(cost, "Icon", {0.0f, 0.5f}, {24, 0}, {72, 72}), "CurrencyFuel");
+  Text& costText = Heading(Place(cost, "Amount", {0.0f, 0.5f}, {112, 0}, {96, 80}), "", Theme::kTitle);
   costText.align = TextAlign::Left;
   display.fuelCostPanel = Ref<Node>(cost);
   display.fuelCostText = Ref<Text>(costText);
 
-  Node& play = Place(node, playName, {1.0f, 1.0f}, {-240, -100}, {380, Theme::kTouchTarget});
+  Node& play = Place(node, playName, {1.0f, 1.0f}, {-60, -64}, {380, Theme::kTouchTarget});
   Ref<Screens::MissionStartDisplay> displayRef(display);
   auto& button = Button(play, "", Theme::ButtonLook::Primary, [displayRef] {
     if (displayRef) displayRef->PlayMission();
@@ -242,7 +250,8 @@ Screens::MissionSelectWindow& BuildMissionSelect(Node& parent) {
 
   Node& safe = Fill(node, "Safe");
   safe.AddComponent<Presentation::Widgets::SafeArea>();
-  Caption(Place(safe, "Title", {0.5f, 0.0f}, {0, 86}, {700, 90}), "map_title", Theme::kHeading, Theme::kText, true);
+  Caption(Place(safe, "Title", {0.5f, 0.0f}, {0, 86}, {700, 90}), "map_title", Theme::kHeading, Theme::kText,
+          true);
   Node& back = Place(safe, "Back", {0.0f, 0.0f}, {100, 86}, {Theme::kTouchTarget, Theme::kTouchTarget});
   Ref<Screens::MissionSelectWindow> windowRef(window);
   IconButton(back, "IconBack").onClick.Subscribe(back, [windowRef] {
@@ -262,8 +271,8 @@ Screens::MissionStartPopup& BuildMissionStartPopup(Node& parent) {
   popup.canvas = Ref<Canvas>(*node.GetComponent<Canvas>());
 
   Node& panel = Panel(Place(node, "Panel", {0.5f, 0.5f}, {0, 0}, {1360, 800}));
-  popup.mainMissionStartDisplay =
-      Ref<Screens::MissionStartDisplay>(BuildDisplay(panel, "Main", Screens::MissionType::Main, "MissionMainPlay"));
+  popup.mainMissionStartDisplay = Ref<Screens::MissionStartDisplay>(
+      BuildDisplay(panel, "Main", Screens::MissionType::Main, "MissionMainPlay"));
   popup.sideMissionStartDisplay =
       Ref<Screens::MissionStartDisplay>(BuildDisplay(panel, "Side", Screens::MissionType::Side, "Play"));
 

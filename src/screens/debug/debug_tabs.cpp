@@ -104,7 +104,8 @@ void DebugTabEnemies::ValueChangeCheck() {
 void DebugTabEnemies::SpawnEnemyButton() {
   auto* spawners = RunningSpawners();
   if (!spawners || !input) return;
-  if (auto amount = ParseDebugInt(input->GetText())) LEVEL_CALL(spawners->SpawnSingleEnemyOnRandomPos(*amount));
+  if (auto amount = ParseDebugInt(input->GetText()))
+    LEVEL_CALL(spawners->SpawnSingleEnemyOnRandomPos(*amount));
 }
 
 void DebugTabEnemies::DebugRuntimeSpawn() {
@@ -139,7 +140,8 @@ void DebugTabPlayer::SetSpeedModifier() {
 void DebugTabTutorial::OnFirstFrame() {
   if (!dropdown) return;
   dropdown->options.clear();
-  for (const auto& [phase, name] : Engine::EnumNames<TutorialPhase>::entries) dropdown->options.push_back(name);
+  for (const auto& [phase, name] : Engine::EnumNames<TutorialPhase>::entries)
+    dropdown->options.push_back(name);
   selectedPhase = TutorialManager::Instance()->Phase();
   dropdown->SetValueWithoutNotify(static_cast<int>(selectedPhase));
   Engine::Ref<DebugTabTutorial> self(*this);

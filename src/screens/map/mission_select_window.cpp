@@ -103,8 +103,7 @@ void MissionSelectWindow::EnablePins() {
   MissionPinPos* last = GetPinPos(state->lastPlayerPin);
   if (!last) return;
   bool occupied = state->mainMission && state->mainMission->pinId == last->PinId();
-  for (const auto& side : state->sideMissions)
-    occupied = occupied || (side && side->pinId == last->PinId());
+  for (const auto& side : state->sideMissions) occupied = occupied || (side && side->pinId == last->PinId());
   if (occupied) last->GetNode().SetActive(true);
 }
 

@@ -103,7 +103,8 @@ void MissionStartDisplay::InitRewards() {
   size_t count = std::min(rewards.prizeAmounts.size(), rewards.prizeItems.size());
   for (size_t i = 0; i < count; ++i) {
     auto currency = rewards.prizeItems[i];
-    Engine::Node& row = world.Instantiate(rewardsPrefab, rewardsContent.Get(), "Reward" + Engine::EnumName(currency));
+    Engine::Node& row =
+        world.Instantiate(rewardsPrefab, rewardsContent.Get(), "Reward" + Engine::EnumName(currency));
     InitRewardRow(row, currency, rewards.prizeAmounts[i]);
   }
 }
@@ -112,7 +113,8 @@ void MissionStartDisplay::InitGoals() {
   if (!objectivesContent || !titleLabelPanelPrefab) return;
   MissionGoal goal = Goal();
   auto& world = Engine::Application::Current().GetWorld();
-  Engine::Node& row = world.Instantiate(titleLabelPanelPrefab, objectivesContent.Get(), "Goal" + Engine::EnumName(goal));
+  Engine::Node& row =
+      world.Instantiate(titleLabelPanelPrefab, objectivesContent.Get(), "Goal" + Engine::EnumName(goal));
   if (auto* element = row.GetComponent<Presentation::Widgets::TitleDescElement>())
     element->SetTitleDescription(GetGoalDescription(goal), GetAmountDescription(goal));
 }
