@@ -13,6 +13,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/graphics/graphics_system.h"
+#include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "engine/storage/data_folder.h"
 #include "scenes/scene_registry.h"
@@ -108,6 +109,7 @@ int RunGame(const LaunchOptions& options) {
     window.fullscreen = options.fullscreen;
     graphics = &Engine::GraphicsSystem::Install(app, window);
     Engine::RenderSystem::Install(app);
+    Engine::Input::Current().SetMouseIsFinger(options.touch);
   } catch (const std::exception& e) {
     Engine::Log::Errorf("{}", e.what());
     return 1;

@@ -73,6 +73,7 @@ class GraphicsSystem : public System {
   std::unique_ptr<FontLibrary> fonts;
   std::vector<std::filesystem::path> screenshots;
   bool drewFrame = false;
+  bool mouseCaptured = false;
 };
 
 }  // namespace Engine
