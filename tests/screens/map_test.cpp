@@ -380,3 +380,77 @@ TEST(Briefing, DataOfAnotherKindIsRefused) {
   popup.SetData(nullptr);
   EXPECT_FALSE(popup.currentData);
 }
+
+namespace {
+
+struct Screen {
+  int width, height, notch;
+};
+
+class MapLook : public ::testing::TestWithParam<Screen> {
+ protected:
+  /// Every shown text under `root` is readable and inside the screen.
+  static void ExpectReadableInside(MapGame& map, const std::string& root, glm::ivec2 size) {
+    for (auto* text : map.game.Get(root).GetComponentsInChildren<Engine::Text>()) {
+      if (text->text.empty()) continue;
+      EXPECT_GE(text->ShownSize(), 26.0f) << root << ": \"" << text->text << "\"";
+      Engine::Rect rect = map.game.ScreenRect(text->GetNode());
+      EXPECT_GE(rect.x, -1.0f) << text->text;
+      EXPECT_GE(rect.y, -1.0f) << text->text;
+      EXPECT_LE(rect.x + rect.width, size.x + 1.0f) << text->text;
+      EXPECT_LE(rect.y + rect.height, size.y + 1.0f) << text->text;
+    }
+  }
+};
+
+}  // namespace
+
+// The map at the screen shapes the game supports (with a notch on the wide one): with side missions, at the
+// closed end of the road and without side missions; then the briefing over it.
+TEST_P(MapLook, FitsTheScreen) {
+  Screen screen = GetParam();
+  glm::ivec2 size{screen.width, screen.height};
+  MapGame map({.size = size, .notch = screen.notch});
+  ASSERT_TRUE(map.started);
+  std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+  auto missions = MissionsManager::Instance();
+  int last = 0;
+  for (auto& row : ContentMissionsMain::Instance().parsedMainMissions) last = std::max(last, row->lvl);
+
+  struct Stage {
+    int level;
+    const char* name;
+  };
+  for (Stage stage : {Stage{3, "map_full_"}, Stage{last, "map_locked_"}, Stage{1, "map_empty_"}}) {
+    missions->InitMissions(stage.level);
+    // A new game's first stage: side missions kept from a later stage are drawn away.
+    if (stage.level == 1) missions->GenerateSideMissions();
+    map.OpenMap();
+    ExpectReadableInside(map, "Windows/MissionSelect", size);
+    Engine::Rect back = map.game.ScreenRect(map.game.Get("Windows/MissionSelect/Safe/Back"));
+    EXPECT_GE(back.x, static_cast<float>(screen.notch)) << "the back button is under the notch";
+    map.Shot(stage.name + suffix);
+    if (stage.level == last) {
+      EXPECT_FALSE(map.MainPin().clickButton->IsInteractable());
+    }
+    if (stage.level == 1) {
+      EXPECT_TRUE(map.SidePins().empty());
+    }
+    WindowManager::Instance()->CloseTop(WindowType::MissionSelect);
+    map.game.Wait(0.6);
+  }
+
+  missions->InitMissions(3);
+  map.OpenMap();
+  map.game.Tap(map.game.ScreenCentre(map.MainPin().buttonRect->GetNode()));
+  map.game.Wait(0.8);
+  ExpectReadableInside(map, kBriefing, size);
+  map.Shot("briefing_" + suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapLook,
+                         ::testing::Values(Screen{1280, 720, 0}, Screen{1024, 768, 0},
+                                           Screen{2340, 1080, 110}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });

@@ -27,17 +27,17 @@ const char* kGoalRow = "Windows/BriefingGoal";
 const char* kRewardRow = "Windows/BriefingReward";
 
 /// The map's side in canvas units; the picture is square.
-constexpr float kMapSide = 780.0f;
+constexpr float kMapSide = 740.0f;
 
-/// The seven pin positions on the town's map (0..1 of the map, y down): the church, the square, the shops,
-/// the depot's yard, the houses, the helipad at the checkpoint and the depot's loading bays.
-constexpr std::array<glm::vec2, 7> kPinPlaces{{{0.12f, 0.20f},
-                                               {0.63f, 0.40f},
-                                               {0.37f, 0.42f},
-                                               {0.88f, 0.20f},
-                                               {0.12f, 0.64f},
-                                               {0.63f, 0.88f},
-                                               {0.88f, 0.66f}}};
+/// The seven pin positions on the town's map (0..1 of the map, y down), in three staggered rows spaced so
+/// that no pin, not even the main one, covers the title under a pin in the row above.
+constexpr std::array<glm::vec2, 7> kPinPlaces{{{0.14f, 0.28f},
+                                               {0.50f, 0.28f},
+                                               {0.86f, 0.28f},
+                                               {0.32f, 0.60f},
+                                               {0.68f, 0.60f},
+                                               {0.14f, 0.92f},
+                                               {0.86f, 0.92f}}};
 
 Text& Caption(Node& node, const std::string& id, float size, glm::vec4 colour, bool heading) {
   Text& text = heading ? Heading(node, "", size) : Label(node, "", size, colour);
@@ -75,10 +75,10 @@ MissionPin& BuildPin(Node& root, glm::vec2 size, const char* sprite, bool withBu
   icon.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
   pin.missionGoalIcon = Ref<Image>(Picture(icon, ""));
 
-  Node& plate = Place(root, "Title", {0.5f, 1.0f}, {0, 4}, {280, 50});
+  Node& plate = Place(root, "Title", {0.5f, 1.0f}, {0, 2}, {262, 46});
   plate.GetComponent<RectTransform>()->pivot = {0.5f, 0.0f};
   Block(plate, Theme::Rgb(0x0c0f14, 0.86f)).raycastTarget = false;
-  Text& title = Label(Fill(plate, "Text", {10, 4, 10, 4}), "", Theme::kSmall, Theme::kText);
+  Text& title = Label(Fill(plate, "Text", {6, 3, 6, 3}), "", Theme::kSmall, Theme::kText);
   pin.stageText = Ref<Text>(title);
 
   Node& hard = Place(root, "Hard", {0.5f, 0.0f}, {0, -26}, {150, 46});
@@ -93,11 +93,11 @@ MissionPin& BuildPin(Node& root, glm::vec2 size, const char* sprite, bool withBu
 }
 
 void BuildMainPin(Node& root) {
-  BuildPin(root, {168, 215}, "PinMain", true).missionType = Screens::MissionType::Main;
+  BuildPin(root, {150, 192}, "PinMain", true).missionType = Screens::MissionType::Main;
 }
 
 void BuildSidePin(Node& root) {
-  BuildPin(root, {124, 159}, "PinNormal", true).missionType = Screens::MissionType::Side;
+  BuildPin(root, {116, 149}, "PinNormal", true).missionType = Screens::MissionType::Side;
 }
 
 void BuildPath(Node& root) {
@@ -228,9 +228,9 @@ Screens::MissionSelectWindow& BuildMissionSelect(Node& parent) {
 
   // The map covers the menu: a dark table with the town's map on it.
   Block(Fill(node, "Backdrop"), Theme::Rgb(0x0e1116)).raycastTarget = true;
-  Node& frame = Panel(Place(node, "Frame", {0.5f, 0.5f}, {0, 44}, {kMapSide + 40, kMapSide + 40}));
+  Node& frame = Panel(Place(node, "Frame", {0.5f, 0.5f}, {0, 54}, {kMapSide + 40, kMapSide + 40}));
   frame.GetComponent<Image>()->raycastTarget = false;
-  Node& map = Place(node, "Map", {0.5f, 0.5f}, {0, 44}, {kMapSide, kMapSide});
+  Node& map = Place(node, "Map", {0.5f, 0.5f}, {0, 54}, {kMapSide, kMapSide});
   Image& town = Picture(map, "MapTown", false);
   town.color = Theme::Rgb(0xd8d2c4);
 
