@@ -267,3 +267,45 @@ TEST(DebugWindow, ParsesOnlyWholeNumbers) {
                  Case{"4x", std::nullopt}, Case{"1.5", std::nullopt}, Case{"99999999999", std::nullopt}})
     EXPECT_EQ(Screens::ParseDebugInt(c.text), c.value) << c.text;
 }
+
+namespace {
+
+struct Screen {
+  int width, height, notch;
+};
+class DebugLook : public ::testing::TestWithParam<Screen> {};
+
+}  // namespace
+
+// Every page of the window at the screen shapes the game supports: inside the screen and readable.
+TEST_P(DebugLook, EveryPageFitsTheScreen) {
+  Screen screen = GetParam();
+  glm::ivec2 size{screen.width, screen.height};
+  DebugGame debug(true, size, screen.notch);
+  ASSERT_TRUE(debug.started);
+  Engine::Rect open = debug.game.ScreenRect(debug.game.Get(kOpen));
+  EXPECT_GE(open.x, static_cast<float>(screen.notch)) << "the open button is under the notch";
+  debug.Open();
+  std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+  for (const char* tab : {"Currency", "Missions", "Weapons", "Shop", "Tutorial", "Enemies", "Player"}) {
+    debug.ShowTab(tab);
+    for (auto* text : debug.game.Get(kPanel).GetComponentsInChildren<Engine::Text>()) {
+      if (text->text.empty()) continue;
+      EXPECT_GE(text->ShownSize(), 26.0f) << tab << ": \"" << text->text << "\"";
+      Engine::Rect rect = debug.game.ScreenRect(text->GetNode());
+      EXPECT_GE(rect.x, 0.0f) << text->text;
+      EXPECT_GE(rect.y, 0.0f) << text->text;
+      EXPECT_LE(rect.x + rect.width, static_cast<float>(size.x)) << text->text;
+      EXPECT_LE(rect.y + rect.height, static_cast<float>(size.y)) << text->text;
+    }
+    if (std::string(tab) == "Currency" || std::string(tab) == "Enemies")
+      debug.Shot(std::string("debug_") + tab + "_" + suffix);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DebugLook,
+                         ::testing::Values(Screen{1280, 720, 0}, Screen{1024, 768, 0},
+                                           Screen{2340, 1080, 110}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });

@@ -82,14 +82,14 @@ Toggle& Switch(Node& row, const std::string& name, const std::string& caption) {
   element.preferredHeight = Theme::kTouchTarget - 8;
   Image& hit = Block(node, Theme::Rgb(0x000000, 0.0f));
   hit.raycastTarget = true;
-  Node& box = Place(node, "Box", {0.0f, 0.5f}, {48, 0}, {80, 80});
+  Node& box = Place(node, "Box", {0.0f, 0.5f}, {0, 0}, {80, 80});
   Image& face = box.AddComponent<Image>();
   face.SetSliced("PanelInset", 20);
   face.raycastTarget = false;
   Node& check = Place(box, "Check", {0.5f, 0.5f}, {0, 0}, {60, 60});
   Image& mark = Picture(check, "IconCheck");
   mark.color = Theme::kPrimary;
-  Label(Place(node, "Caption", {0.0f, 0.5f}, {230, 0}, {250, 80}), caption, Theme::kBody, Theme::kText,
+  Label(Place(node, "Caption", {0.0f, 0.5f}, {96, 0}, {264, 80}), caption, Theme::kBody, Theme::kText,
         TextAlign::Left);
   auto& toggle = node.AddComponent<Toggle>();
   toggle.targetGraphic = Ref<Graphic>(face);
@@ -99,7 +99,7 @@ Toggle& Switch(Node& row, const std::string& name, const std::string& caption) {
 
 Node& Page(Node& content, const std::string& name) {
   Node& page = Fill(content, name);
-  auto& column = Column(page, 14);
+  auto& column = Column(page, 12);
   column.childAlignment = {0.0f, 0.0f};
   page.SetActive(false);
   return page;
@@ -136,8 +136,8 @@ void CurrencyPage(Node& page) {
       {"Fuel", &Tab::DebugFuel, {1, 1000, -1}}};
   for (const Entry& entry : entries) {
     Node& row = PageRow(page, entry.name, "", 0);
-    row.GetComponent<LayoutElement>()->preferredHeight = 92;
-    row.GetComponent<RectTransform>()->sizeDelta.y = 92;
+    row.GetComponent<LayoutElement>()->preferredHeight = 88;
+    row.GetComponent<RectTransform>()->sizeDelta.y = 88;
     Node& icon = row.CreateChild("Icon");
     icon.AddComponent<RectTransform>().sizeDelta = {72, 72};
     icon.AddComponent<LayoutElement>().preferredWidth = 72;
@@ -219,14 +219,19 @@ void EnemiesPage(Node& page) {
   auto& sliderElement = sliderNode.AddComponent<LayoutElement>();
   sliderElement.preferredWidth = 600;
   sliderElement.preferredHeight = 60;
-  Image& track = Block(sliderNode, Theme::Rgb(0x0c0f14));
-  track.raycastTarget = true;
-  Node& fill = Place(sliderNode, "Fill", {0.0f, 0.5f}, {0, 0}, {0, 24});
+  // The whole row takes the finger; the handle is what the slider tints while pressed.
+  Block(sliderNode, Theme::Rgb(0x000000, 0.0f)).raycastTarget = true;
+  Node& track = Place(sliderNode, "Track", {0.0f, 0.5f}, {0, 0}, {600, 24});
+  track.GetComponent<RectTransform>()->Stretch(0, 18, 0, 18);
+  Block(track, Theme::Rgb(0x0c0f14)).raycastTarget = false;
+  Node& fill = Place(track, "Fill", {0.0f, 0.5f}, {0, 0}, {0, 24});
   Block(fill, Theme::kPrimary).raycastTarget = false;
-  Node& handle = Place(sliderNode, "Handle", {0.0f, 0.5f}, {0, 0}, {44, 88});
-  Block(handle, Theme::kText).raycastTarget = false;
+  Node& handle = Place(sliderNode, "Handle", {0.0f, 0.5f}, {0, 0}, {40, 24});
+  Image& knob = Block(handle, Theme::kText);
+  knob.raycastTarget = false;
   auto& slider = sliderNode.AddComponent<Slider>();
-  slider.targetGraphic = Ref<Graphic>(track);
+  slider.targetGraphic = Ref<Graphic>(knob);
+  slider.normalColor = Theme::kText;
   slider.fillRect = Ref<RectTransform>(*fill.GetComponent<RectTransform>());
   slider.handleRect = Ref<RectTransform>(*handle.GetComponent<RectTransform>());
   tab.maxEnemiesSlider = Ref<Slider>(slider);
@@ -277,8 +282,9 @@ Screens::DebugWindow& BuildDebugWindow(Node& parent) {
   window.canvas = Ref<Canvas>(*node.GetComponent<Canvas>());
 
   Node& panel = Panel(Place(node, "Panel", {0.5f, 0.5f}, {0, 0}, {1640, 920}));
-  Heading(Place(panel, "Title", {0.0f, 0.0f}, {240, 70}, {400, 80}), "DEBUG", Theme::kHeading);
-  Node& close = Place(panel, "Close", {1.0f, 0.0f}, {-70, 70}, {Theme::kTouchTarget, Theme::kTouchTarget});
+  // Anchored at the panel's top left, each offset is the element's top-left corner.
+  Heading(Place(panel, "Title", {0.0f, 0.0f}, {50, 40}, {340, 80}), "DEBUG", Theme::kHeading);
+  Node& close = Place(panel, "Close", {1.0f, 0.0f}, {-28, 28}, {Theme::kTouchTarget, Theme::kTouchTarget});
   Image& closeFace = Picture(close, "IconClose");
   closeFace.raycastTarget = true;
   auto& closeButton = close.AddComponent<Engine::Button>();
@@ -288,9 +294,9 @@ Screens::DebugWindow& BuildDebugWindow(Node& parent) {
     if (windowRef) windowRef->Close();
   });
 
-  Node& tabs = Place(panel, "Tabs", {0.0f, 0.0f}, {240, 520}, {340, 760});
+  Node& tabs = Place(panel, "Tabs", {0.0f, 0.0f}, {50, 150}, {340, 740});
   Column(tabs, 10).childAlignment = {0.5f, 0.0f};
-  Node& content = Place(panel, "Content", {0.0f, 0.0f}, {1040, 500}, {kPageWidth, 760});
+  Node& content = Place(panel, "Content", {0.0f, 0.0f}, {430, 164}, {kPageWidth, 726});
 
   struct TabEntry {
     const char* name;
