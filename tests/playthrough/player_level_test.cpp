@@ -10,6 +10,7 @@
 #include "engine/physics/layers.h"
 #include "engine/render/camera.h"
 #include "engine/render/culling_group.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/joystick.h"
 #include "gameplay/core/controls_manager.h"
 #include "gameplay/core/game_controller.h"
@@ -57,7 +58,17 @@ class Dummy : public Engine::Component, public IBaseEnemy {
 struct Level {
   std::unique_ptr<GameDriver> game;
   explicit Level(bool window = false) {
-    game = StartGame({.dataDir = FreshDataFolder(), .window = window});
+    GameDriver::Options options;
+    options.window = window;
+    options.app.dataDir = FreshDataFolder();
+    options.setup = [](Engine::Application& app) {
+      Engine::RenderSystem::Install(app);
+      App::StartGame(app);
+    };
+    game = std::make_unique<GameDriver>(options);
+    using State::Core::Init::InitManager;
+    EXPECT_TRUE(
+        game->RunUntil([] { return InitManager::Last() == State::Core::Init::InitPhase::Completed; }, 30));
     auto missions = State::Stages::MissionsManager::Instance();
     missions->StartMission(missions->MainMissionModel(), 0);
     EXPECT_TRUE(game->RunUntil([] { return Character::Instance->Get() != nullptr; }, 30));
@@ -221,4 +232,25 @@ TEST(PlayerLevel, DeathPausesTheLevelAndOpensTheLosePopup) {
   GameplayManager::PauseAction->Invoke(false);
   EXPECT_EQ(player.PlayerHealth, player.MaxHealth());
   EXPECT_EQ(heard.back(), static_cast<float>(player.MaxHealth()));
+}
+
+// The level as the player sees it: the town at dusk, the gun at the lower right, the sights lined up when
+// aiming, and the controls under the thumbs.
+TEST(PlayerLevel, LooksRightOnTheScreen) {
+  Level level(true);
+  Character& player = level.Player();
+  level.game->Wait(1.0);
+  Screenshot(*level.game, "level_start");
+  Engine::Bitmap frame = level.game->Frame();
+  ASSERT_GT(frame.width, 0);
+  player.ChangeAimingState();
+  level.game->Wait(1.0);
+  EXPECT_TRUE(player.IsAiming());
+  Screenshot(*level.game, "level_aiming");
+  player.ChangeAimingState();
+  level.game->Wait(0.6);
+  player.FireStart();
+  player.FireHold();
+  level.game->Step(2);
+  Screenshot(*level.game, "level_firing");
 }
