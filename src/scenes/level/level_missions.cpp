@@ -144,12 +144,15 @@ void PlaceAll(Engine::Node& parent, Engine::Node& town, const Kind& kind, Models
 }
 
 void BuildObjectiveMarker(Engine::Node& canvas) {
-  Engine::Node& node = Ui::Place(canvas, "ObjectiveMarker", {0, 0}, {0, 0}, {96, 132});
+  // The marker's centre sits on the target's foot; the distance and the icon stand in its upper half, so
+  // that the element itself stays in sight under the chevron that points down at it.
+  Engine::Node& node = Ui::Place(canvas, "ObjectiveMarker", {0, 0}, {0, 0}, {160, 400});
   auto& marker = node.AddComponent<ObjectiveMarker>();
   marker.rectTransform = Engine::Ref<Engine::RectTransform>(node.GetComponent<Engine::RectTransform>());
-  Ui::Picture(Ui::Place(node, "Icon", {0.5f, 0}, {0, 48}, {96, 96}), "InteractionMarker");
-  Engine::Text& distance =
-      Ui::Label(Ui::Place(node, "Distance", {0.5f, 1}, {0, -16}, {200, 40}), "", Theme::kSmall, Theme::kText);
+  Engine::Node& label = Ui::Place(node, "Distance", {0.5f, 0}, {0, 0}, {160, 40});
+  Ui::Picture(Ui::Place(node, "Icon", {0.5f, 0}, {0, 44}, {96, 96}), "InteractionMarker");
+  Ui::Block(label, Theme::Rgb(0x171b22, 0.7f));
+  Engine::Text& distance = Ui::Label(Ui::Fill(label, "Text"), "", Theme::kSmall, Theme::kText);
   distance.weight = Engine::FontWeight::Bold;
   marker.distanceText = Engine::Ref<Engine::Text>(distance);
 }
