@@ -121,7 +121,7 @@ void BuildEnemySide(LevelParts& parts) {
   auto& debug =
       Spawner<DebugEnemySpawner>(spawners, "DebugEnemySpawner", Marker(parts.town, "SpawnerStart", 2));
   debug.spawnTransform = Engine::Ref<Engine::Node>(debug.GetNode());
-  debug.playerSpawnPos = debug.GetNode().GetPosition() + glm::vec3(0, 0, 14);
+  debug.playerSpawnPos = debug.GetNode().GetPosition() - glm::vec3(0, 0, 14);
   controller.debugEnemySpawner = Engine::Ref<DebugEnemySpawner>(debug);
 
   BuildDamageBlend(parts.canvas);
