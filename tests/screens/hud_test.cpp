@@ -179,6 +179,14 @@ TEST_F(Hud, FollowsTheLevelsNotificationsOnlyWhileOpen) {
   for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(counts()[i], before[i] + 1) << "reopened: " << i;
 }
 
+TEST_F(Hud, CountsTheLiveZombiesAgainstTheLevelsLimitWhenAsked) {
+  OpenHud();
+  level.spawners.maxEnemiesOnMap = 40;
+  TheHud().OnCreateEnemy();
+  EXPECT_EQ(TheHud().zombiesOnSceneText->text,
+            "Zombies on scene: " + std::to_string(level.spawners.SpawnedEnemies().size()) + " / 40");
+}
+
 // The level goes before the HUD's close has finished: nothing may touch the character that went with it.
 TEST_F(Hud, OutlivesTheLevelItShowed) {
   OpenHud();
