@@ -4,6 +4,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/core/node.h"
 #include "presentation/windows/window_manager.h"
 #include "screens/menu/currency_display.h"
 
@@ -24,6 +25,7 @@ void OpenScreen(WindowType type) {
 }
 
 void MainMenuWindow::OnOpen() {
+  if (debugButton) debugButton->SetActive(debugLaunch);
   OpenCurrencies();
 }
 
