@@ -8,7 +8,6 @@
 #include "presentation/scenes/scene_manager.h"
 #include "presentation/sound/sound_manager.h"
 #include "screens/menu/currency_display.h"
-#include "screens/menu/main_menu_window.h"
 #include "screens/menu_game.h"
 #include "state/currencies/currency_manager.h"
 #include "state/currencies/production_handler.h"
@@ -176,19 +175,4 @@ TEST(MainMenu, OpensAgainWhenTheMenuSceneReturns) {
   EXPECT_FALSE(WindowManager::Instance()->IsOpen(lower));
   EXPECT_TRUE(game->Get("Menu/CurrencyBar/Safe/Bar").IsActiveInHierarchy());
   EXPECT_TRUE(Presentation::Sound::SoundManager::Instance()->MusicTracks().contains("MusicMenu"));
-}
-
-TEST(MainMenu, ShowsTheDebugButtonOnlyInADebugLaunch) {
-  auto game = StartOnTheMainMenu();
-  auto& menu = static_cast<Presentation::Menu::MainMenuWindow&>(
-      WindowManager::Instance()->GetReferencedWindow(WindowType::MainMenu));
-  Engine::Node& button = game->Get("Windows/MainMenu/Safe").CreateChild("DebugButton");
-  menu.debugButton = Engine::Ref<Engine::Node>(button);
-  for (bool debug : {false, true}) {
-    Presentation::Menu::MainMenuWindow::debugLaunch = debug;
-    WindowManager::Instance()->CloseTop(WindowType::MainMenu);
-    WindowManager::Instance()->Open(WindowType::MainMenu);
-    Settle(*game);
-    EXPECT_EQ(button.IsActiveInHierarchy(), debug);
-  }
 }

@@ -4,7 +4,6 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
-#include "engine/core/node.h"
 #include "presentation/windows/window_manager.h"
 #include "screens/menu/currency_display.h"
 
@@ -25,7 +24,6 @@ void OpenScreen(WindowType type) {
 }
 
 void MainMenuWindow::OnOpen() {
-  if (debugButton) debugButton->SetActive(debugLaunch);
   OpenCurrencies();
 }
 

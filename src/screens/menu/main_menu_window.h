@@ -1,19 +1,12 @@
 #pragma once
 /// The hub of the base: buttons to the workshop, the mission map and the shop, with the currency bar.
 
-#include "engine/core/application.h"
-#include "engine/core/object.h"
 #include "presentation/windows/window.h"
 
 namespace Presentation::Menu {
 
 class MainMenuWindow : public Windows::Window {
  public:
-  /// Set for a launch with the debug switch: only then does the debug window's open button show.
-  inline static Engine::AppStatic<bool> debugLaunch{false};
-  /// The debug window's open button, when the layout places one on the hub.
-  Engine::Ref<Engine::Node> debugButton;
-
   void OnOpen() override;
   /// Switches on the menu's currency bar.
   void OpenCurrencies();
