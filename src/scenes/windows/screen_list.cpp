@@ -1,14 +1,14 @@
 #include "scenes/windows/screen_list.h"
 
-#include "scenes/windows/game_hud_layout.h"
-#include "scenes/windows/result_popups_layout.h"
 #include "scenes/windows/age_tag_popup_layout.h"
+#include "scenes/windows/debug_window_layout.h"
+#include "scenes/windows/game_hud_layout.h"
 #include "scenes/windows/main_menu_layout.h"
+#include "scenes/windows/mission_map_layout.h"
+#include "scenes/windows/result_popups_layout.h"
 #include "scenes/windows/settings_popup_layout.h"
 #include "scenes/windows/shop_window_layout.h"
 #include "scenes/windows/weapon_window_layout.h"
-#include "scenes/windows/debug_window_layout.h"
-#include "scenes/windows/mission_map_layout.h"
 
 namespace Scenes {
 
