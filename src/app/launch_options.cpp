@@ -19,11 +19,14 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
       "Folder for the save, preferences and log (default: $XDG_DATA_HOME/cordon or ~/.local/share/cordon)");
   cli.add_option("--size", size, "Window size as WIDTHxHEIGHT (default 1280x720)");
   cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen");
+  cli.add_flag("--touch", options.touch,
+               "Play with the mouse as a finger on a touch screen (the on-screen controls, no mouse look)");
   auto* seedOption = cli.add_option("--seed", seed, "Seed of the random numbers, for a run that repeats");
   cli.add_option("--remote-config", options.remoteConfig,
                  "JSON file of remote switches, key to text, such as {\"ads_on\": \"3\"} (default: none, the "
                  "built-in values)")
       ->check(CLI::ExistingFile);
+  cli.add_flag("--debug", options.debug, "Show the debug window's button, in the menu and in a level");
   cli.add_flag("--version", version, "Print the version and stop");
   try {
     cli.parse(argc, argv);

@@ -107,11 +107,15 @@ class Animator : public Component {
 
   void OnCreate() override;
   void OnFrame() override;
+  /// Parameters and states start over when the animator is enabled again.
+  void OnDisable() override;
   std::string TypeName() const override { return "Animator"; }
 
  private:
   struct Runtime;
-  std::shared_ptr<Runtime> runtime;
+  /// The state machine of the current controller (built on first use); null without a controller.
+  Runtime* Live() const;
+  mutable std::shared_ptr<Runtime> runtime;
 };
 
 }  // namespace Engine

@@ -61,6 +61,12 @@ void GraphicsSystem::ScreenResized() {
 void GraphicsSystem::OnInput() {
   Application& app = Application::Current();
   Input& input = Input::Current();
+  // The mouse is captured while the game asks for it and the window has the focus (as of the last
+  // input stage; a focus change this frame takes effect on the next).
+  if (const bool capture = input.IsCursorCaptured(); capture != mouseCaptured) {
+    if (!window->SetMouseCaptured(capture) && capture) Log::Warning("the mouse cannot be captured here");
+    mouseCaptured = capture;
+  }
   std::vector<InputEvent> polled;
   events->Poll(polled);
   for (InputEvent& event : polled) {
@@ -108,6 +114,10 @@ void GraphicsSystem::RequestScreenshot(const std::filesystem::path& path) {
 
 Bitmap GraphicsSystem::ReadFrame() const {
   return Engine::ReadFrame(window->DrawableSize());
+}
+
+void GraphicsSystem::Finish() const {
+  glFinish();
 }
 
 void GraphicsSystem::OnEndFrame() {

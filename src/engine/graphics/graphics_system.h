@@ -55,6 +55,8 @@ class GraphicsSystem : public System {
   void RequestScreenshot(const std::filesystem::path& path);
   /// What has been drawn so far this frame (call it between the draw stage and the frame's end).
   Bitmap ReadFrame() const;
+  /// Waits until the GPU has finished everything drawn so far (for measuring a frame's cost).
+  void Finish() const;
 
   int Order() const override { return -200; }
   void OnInput() override;
@@ -71,6 +73,7 @@ class GraphicsSystem : public System {
   std::unique_ptr<FontLibrary> fonts;
   std::vector<std::filesystem::path> screenshots;
   bool drewFrame = false;
+  bool mouseCaptured = false;
 };
 
 }  // namespace Engine

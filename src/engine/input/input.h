@@ -48,11 +48,30 @@ class Input : public System {
   bool IsKeyHeld(int scancode) const { return held.count(scancode) > 0; }
   bool WasKeyPressed(int scancode) const { return pressed.count(scancode) > 0; }
   const std::map<int64_t, PointerState>& Pointers() const { return pointers; }
-  /// Whether a keyboard was used more recently than a touch screen.
+  /// Whether a keyboard or mouse was used more recently than a touch screen.
   bool KeyboardInUse() const { return keyboardInUse; }
   bool TouchInUse() const { return touchInUse; }
-  /// The mouse's movement this frame while it is captured for looking, in pixels.
+  /// The mouse's movement this frame while it is captured for looking, in pixels; zero otherwise.
   glm::vec2 MouseDelta() const { return mouseDelta; }
+  /// Mouse buttons (1 left, 2 middle, 3 right), whether captured or not; never in finger mode.
+  bool IsMouseButtonHeld(int button) const { return mouseHeld.count(button) > 0; }
+  bool WasMouseButtonPressed(int button) const { return mousePressed.count(button) > 0; }
+  /// W A S D by position as a stick: x right, y forward, each -1..1 (diagonals are not longer than 1).
+  glm::vec2 MovementKeys() const;
+
+  /// Asks for the mouse to be hidden and held in the window for looking (the game asks while it is
+  /// played, and lets go while paused). The window follows at the next input stage; the capture is
+  /// released by itself while the window has no focus and comes back with the focus.
+  void SetCursorCaptured(bool captured) { captureWanted = captured; }
+  bool CursorCaptureWanted() const { return captureWanted; }
+  /// Whether the mouse is captured now: asked for, the window focused, and the mouse not a finger.
+  bool IsCursorCaptured() const { return captureWanted && focused && !mouseIsFinger; }
+  /// The mouse acts as one more finger (a touch screen on a desktop): its left button presses, it is
+  /// never captured, and it does not count as a keyboard.
+  void SetMouseIsFinger(bool value) { mouseIsFinger = value; }
+  bool MouseIsFinger() const { return mouseIsFinger; }
+  /// The pointer id the mouse has while it acts as a finger.
+  static constexpr std::int64_t kMouseFingerId = 1000;
 
   /// Releases whatever is held (focus lost): keys go up and pointers are cancelled.
   void ReleaseAll();
@@ -71,8 +90,14 @@ class Input : public System {
   std::map<int64_t, PointerState> pointers;
   std::set<int> held;
   std::set<int> pressed;
+  std::set<int> mouseHeld;
+  std::set<int> mousePressed;
   glm::vec2 mouseDelta{0};
   bool backPressed = false;
+  bool captureWanted = false;
+  bool focused = true;
+  bool mouseIsFinger = false;
+  bool fingerMouseDown = false;  // the mouse as a finger is pressed
   bool keyboardInUse = false;
   bool touchInUse = false;
 };

@@ -129,6 +129,9 @@ void UiSystem::HandlePointer(const PointerEvent& event) {
   if ((event.phase == PointerPhase::Down || event.phase == PointerPhase::Up) && event.id == kMousePointerId &&
       event.button != 1)
     return;
+  // A captured mouse looks around and fires; it presses no controls at its hidden position.
+  if (event.phase == PointerPhase::Down && event.id == kMousePointerId && Input::Current().IsCursorCaptured())
+    return;
   PointerTrack& track = tracks[event.id];
   PointerEventData& data = track.data;
   data.pointerId = event.id;
