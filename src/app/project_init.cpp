@@ -7,6 +7,8 @@
 #include "foundation/init/init_manager.h"
 #include "foundation/singletons/persistent_anchor.h"
 #include "foundation/time/time_manager.h"
+#include "gameplay/core/gameplay_manager.h"
+#include "gameplay/player/player_manager.h"
 #include "libs/localization/localization_manager.h"
 #include "presentation/assets/asset_manager.h"
 #include "presentation/scenes/scene_manager.h"
@@ -50,7 +52,9 @@ void ProjectInit() {
   State::Shop::ShopManager::Instance()->Prepare();
   State::Stages::MissionsManager::Instance()->Prepare();
   State::Weapons::WeaponManager::Instance()->Prepare();
+  State::Player::PlayerManager::Instance()->Prepare();
   State::Settings::SettingManager::Instance()->Prepare();
+  State::Game::GameplayManager::Instance()->Prepare();
   State::Currency::CurrencyManager::Instance()->Prepare();
   State::Tutorial::TutorialManager::Instance()->Prepare();
   Utility::General::PersistentAnchor::Sort();

@@ -17,8 +17,8 @@
 /// The shipped asset folder, as the test runner passes it.
 inline std::filesystem::path ShippedAssets() {
   const char* dir = std::getenv("CORDON_ASSETS");
-  // Run by hand, the program finds the folder beside its sources.
-  return dir ? std::filesystem::path(dir) : std::filesystem::path(__FILE__).parent_path() / "../../assets";
+  // Run by hand, the program finds the folder it was built with.
+  return dir ? std::filesystem::path(dir) : std::filesystem::path(CORDON_TEST_ASSET_DIR);
 }
 
 /// A fresh asset folder for one test, removed afterwards.

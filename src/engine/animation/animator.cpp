@@ -386,8 +386,17 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> value) {
   runtime->Build(GetNode(), controller);
 }
 
+Animator::Runtime* Animator::Live() const {
+  // The controller may have been given by its field; the state machine follows it at first use.
+  if (!runtime || runtime->controller != controller) {
+    if (!runtime) runtime = std::make_shared<Runtime>();
+    runtime->Build(GetNode(), controller);
+  }
+  return controller ? runtime.get() : nullptr;
+}
+
 void Animator::OnCreate() {
-  if (!runtime || runtime->controller != controller) SetController(controller);
+  Live();
 }
 
 void Animator::OnDisable() {
@@ -402,7 +411,7 @@ Animator::StateInfo NoState() {
 }  // namespace
 
 void Animator::SetFloat(std::string_view name, float value) {
-  if (!runtime) return;
+  if (!Live()) return;
   if (const int p = runtime->ParamIndex(name); p >= 0) {
     runtime->params[static_cast<std::size_t>(p)].value = value;
     runtime->params[static_cast<std::size_t>(p)].velocity = 0;
@@ -410,7 +419,7 @@ void Animator::SetFloat(std::string_view name, float value) {
 }
 
 void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
-  if (!runtime) return;
+  if (!Live()) return;
   const int p = runtime->ParamIndex(name);
   if (p < 0) return;
   auto& param = runtime->params[static_cast<std::size_t>(p)];
@@ -423,19 +432,19 @@ void Animator::SetFloat(std::string_view name, float value, float dampTime, floa
 }
 
 float Animator::GetFloat(std::string_view name) const {
-  if (!runtime) return 0;
+  if (!Live()) return 0;
   const int p = runtime->ParamIndex(name);
   return p < 0 ? 0 : runtime->params[static_cast<std::size_t>(p)].value;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  if (!runtime) return;
+  if (!Live()) return;
   if (const int p = runtime->ParamIndex(name); p >= 0)
     runtime->params[static_cast<std::size_t>(p)].value = value ? 1 : 0;
 }
 
 bool Animator::GetBool(std::string_view name) const {
-  if (!runtime) return false;
+  if (!Live()) return false;
   const int p = runtime->ParamIndex(name);
   return p >= 0 && runtime->params[static_cast<std::size_t>(p)].value != 0;
 }
@@ -456,13 +465,13 @@ int Animator::GetLayerIndex(std::string_view name) const {
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
-  if (!runtime || layer < 0 || layer >= static_cast<int>(runtime->layers.size())) return;
+  if (!Live() || layer < 0 || layer >= static_cast<int>(runtime->layers.size())) return;
   runtime->layers[static_cast<std::size_t>(layer)].weight = weight;
   runtime->dirty = true;
 }
 
 float Animator::GetLayerWeight(int layer) const {
-  if (!runtime || layer < 0 || layer >= static_cast<int>(runtime->layers.size())) return 0;
+  if (!Live() || layer < 0 || layer >= static_cast<int>(runtime->layers.size())) return 0;
   return runtime->layers[static_cast<std::size_t>(layer)].weight;
 }
 
@@ -471,7 +480,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
 }
 
 void Animator::CrossFade(std::string_view state, float duration, int layer, float normalizedTime) {
-  if (!runtime) return;
+  if (!Live()) return;
   const int index = runtime->StateIndex(layer, state);
   if (index < 0) {
     Log::Warningf("Animator: layer {} has no state \"{}\"", layer, state);
@@ -481,7 +490,7 @@ void Animator::CrossFade(std::string_view state, float duration, int layer, floa
 }
 
 Animator::StateInfo Animator::GetCurrentStateInfo(int layer) const {
-  if (!runtime || layer < 0 || layer >= static_cast<int>(runtime->layers.size())) return NoState();
+  if (!Live() || layer < 0 || layer >= static_cast<int>(runtime->layers.size())) return NoState();
   const auto& playback = runtime->layers[static_cast<std::size_t>(layer)].current;
   if (playback.state < 0) return NoState();
   const AnimatorController::State& state = runtime->StateOf(layer, playback);
@@ -490,13 +499,12 @@ Animator::StateInfo Animator::GetCurrentStateInfo(int layer) const {
 }
 
 bool Animator::IsInTransition(int layer) const {
-  return runtime && layer >= 0 && layer < static_cast<int>(runtime->layers.size()) &&
+  return Live() && layer >= 0 && layer < static_cast<int>(runtime->layers.size()) &&
          runtime->layers[static_cast<std::size_t>(layer)].fading;
 }
 
 void Animator::OnFrame() {
-  if (!runtime || runtime->controller != controller) SetController(controller);
-  if (!controller) return;
+  if (!Live()) return;
   const float deltaTime = static_cast<float>(Application::Current().GetTime().DeltaTime()) * speed;
   if (deltaTime <= 0 && !runtime->dirty) return;
   // Events go out after the frame's work, so that a handler may play states or change parameters.

@@ -113,7 +113,9 @@ class Animator : public Component {
 
  private:
   struct Runtime;
-  std::shared_ptr<Runtime> runtime;
+  /// The state machine of the current controller (built on first use); null without a controller.
+  Runtime* Live() const;
+  mutable std::shared_ptr<Runtime> runtime;
 };
 
 }  // namespace Engine

@@ -72,6 +72,9 @@ class Rigidbody : public Component {
   float mass = 1.0f;
   bool isKinematic = false;
   bool useGravity = true;
+  /// Sweeps the body's motion each step so that a fast one (a thrown grenade) never passes through thin
+  /// walls. Read when the body enters the world.
+  bool continuousCollision = false;
   glm::vec3 velocity{0};
 
   void AddImpulse(glm::vec3 impulse);

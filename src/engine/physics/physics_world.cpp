@@ -226,6 +226,14 @@ void PhysicsWorld::Add(Collider& collider) {
     } else {
       rigid->setLinearVelocity(ToBt(body->velocity));
       if (!body->useGravity) rigid->setGravity(btVector3(0, 0, 0));
+      if (body->continuousCollision) {
+        // Motion of more than half its size in a step is swept with a sphere inside the shape.
+        btVector3 centre;
+        btScalar radius = 0;
+        shape->getBoundingSphere(centre, radius);
+        rigid->setCcdMotionThreshold(radius * 0.5f);
+        rigid->setCcdSweptSphereRadius(radius * 0.8f);
+      }
     }
     native->body = rigid.get();
     native->object = std::move(rigid);

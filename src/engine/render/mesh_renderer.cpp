@@ -5,6 +5,37 @@
 
 namespace Engine {
 
+int MaterialPropertyBlock::PropertyToId(std::string_view name) {
+  // FNV-1a: the same id for a name in every run, with no table to keep.
+  std::uint32_t hash = 2166136261u;
+  for (const char c : name) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  return static_cast<int>(hash & 0x7fffffff);
+}
+
+void MaterialPropertyBlock::SetFloat(int id, float value) {
+  for (auto& [key, stored] : floats)
+    if (key == id) {
+      stored = value;
+      return;
+    }
+  floats.emplace_back(id, value);
+}
+
+float MaterialPropertyBlock::GetFloat(int id, float fallback) const {
+  for (const auto& [key, stored] : floats)
+    if (key == id) return stored;
+  return fallback;
+}
+
+bool MaterialPropertyBlock::HasFloat(int id) const {
+  for (const auto& entry : floats)
+    if (entry.first == id) return true;
+  return false;
+}
+
 RenderRegistry& RenderRegistry::Get() {
   static AppStatic<RenderRegistry> registry;
   return registry.Get();

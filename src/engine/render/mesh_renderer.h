@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -13,12 +16,53 @@ namespace Engine {
 
 class Node;
 
+/// Values a renderer passes to its shading on top of what its mesh says, so that instances of one model
+/// look different (one zombie dissolves while the others stand). Properties are found by id; an id is the
+/// same for a name in every run.
+class MaterialPropertyBlock {
+ public:
+  static int PropertyToId(std::string_view name);
+
+  void SetFloat(int id, float value);
+  void SetFloat(std::string_view name, float value) { SetFloat(PropertyToId(name), value); }
+  /// `fallback` where the block has no such value.
+  float GetFloat(int id, float fallback = 0) const;
+  float GetFloat(std::string_view name, float fallback = 0) const {
+    return GetFloat(PropertyToId(name), fallback);
+  }
+  bool HasFloat(int id) const;
+  bool IsEmpty() const { return floats.empty(); }
+  void Clear() { floats.clear(); }
+
+ private:
+  std::vector<std::pair<int, float>> floats;
+};
+
+/// Names of the properties the renderer reads.
+namespace MaterialProperty {
+/// How far a body has dissolved: 0 whole, 1 gone; the edge that is eaten away glows amber.
+inline constexpr std::string_view Dissolve = "_DIssolve";
+}  // namespace MaterialProperty
+
+/// How a renderer's colour meets what is behind it.
+enum class BlendMode : std::uint8_t {
+  Opaque,
+  /// Adds light to the frame, unlit, without hiding what is behind (muzzle flashes, sparks); the tint's
+  /// alpha scales it, so a flash fades by lowering it.
+  Additive,
+};
+
 /// Draws a static mesh at its node's placement. The mesh is shared and reaches the GPU once.
 class MeshRenderer : public Component {
  public:
   std::shared_ptr<const Mesh> mesh;
   /// Multiplies the vertex colours (linear RGBA).
   glm::vec4 tint{1};
+  BlendMode blend = BlendMode::Opaque;
+  MaterialPropertyBlock properties;
+
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { properties = block; }
+  void GetPropertyBlock(MaterialPropertyBlock& block) const { block = properties; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -36,6 +80,11 @@ class SkinnedMeshRenderer : public Component {
   std::vector<Ref<Node>> joints;
   std::vector<glm::mat4> inverseBind;
   glm::vec4 tint{1};
+  BlendMode blend = BlendMode::Opaque;
+  MaterialPropertyBlock properties;
+
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { properties = block; }
+  void GetPropertyBlock(MaterialPropertyBlock& block) const { block = properties; }
 
   /// Joint matrices of the current pose (world space), for the vertex stage; joints that are gone keep
   /// their bind pose.

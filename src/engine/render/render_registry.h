@@ -13,12 +13,18 @@ class Camera;
 class MeshRenderer;
 class SkinnedMeshRenderer;
 class BlobShadow;
+class WorldText;
+class WorldBar;
+class GlowBillboard;
 
 struct RenderRegistry {
   std::vector<Camera*> cameras;
   std::vector<MeshRenderer*> meshes;
   std::vector<SkinnedMeshRenderer*> skinned;
   std::vector<BlobShadow*> shadows;
+  std::vector<WorldText*> texts;
+  std::vector<WorldBar*> bars;
+  std::vector<GlowBillboard*> glows;
 
   static RenderRegistry& Get();
 

@@ -6,13 +6,18 @@
 #include <array>
 
 #include "engine/core/node.h"
+#include "engine/graphics/font.h"
 #include "engine/graphics/gl/buffer.h"
 #include "engine/graphics/gl/shader.h"
 #include "engine/graphics/graphics_system.h"
+#include "engine/graphics/renderer_2d.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_gpu.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
 #include "engine/render/render_registry.h"
+#include "engine/render/world_label.h"
 
 namespace Engine {
 namespace {
@@ -30,8 +35,10 @@ uniform bool uSkinned;
 uniform mat4 uJoints[48];
 out vec4 vColour;
 out float vDistance;
+out highp vec3 vLocal;
 void main() {
   vec4 world;
+  vLocal = aPosition;
   if (uSkinned) {
     ivec4 j = min(ivec4(aJoints), ivec4(47));  // past the array is undefined; the loader warns of it
     mat4 skin = aWeights.x * uJoints[j.x] + aWeights.y * uJoints[j.y] + aWeights.z * uJoints[j.z] +
@@ -46,19 +53,50 @@ void main() {
 }
 )";
 
+// Additive parts add their light, fading into the fog. A dissolving body is eaten away along a noise of
+// its own mesh space (so the pattern sticks to it as it moves), with an amber glow at the edge.
 constexpr const char* kMeshFragment = R"(#version 300 es
 precision mediump float;
 in vec4 vColour;
 in float vDistance;
+in highp vec3 vLocal;
 uniform vec4 uTint;
 uniform vec3 uFogColour;
 uniform vec2 uFog;  // start, end
 uniform float uFogAmount;
+uniform float uDissolve;
+uniform bool uAdditive;
 out vec4 fragColour;
+highp float Hash(highp vec3 p) {
+  p = fract(p * vec3(0.1031, 0.1030, 0.0973));
+  p += dot(p, p.yxz + 33.33);
+  return fract((p.x + p.y) * p.z);
+}
+highp float Noise(highp vec3 x) {
+  highp vec3 i = floor(x);
+  highp vec3 f = fract(x);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(mix(Hash(i), Hash(i + vec3(1, 0, 0)), f.x),
+                 mix(Hash(i + vec3(0, 1, 0)), Hash(i + vec3(1, 1, 0)), f.x), f.y),
+             mix(mix(Hash(i + vec3(0, 0, 1)), Hash(i + vec3(1, 0, 1)), f.x),
+                 mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
+}
 void main() {
   vec4 c = vColour * uTint;
   vec3 srgb = pow(clamp(c.rgb, 0.0, 1.0), vec3(1.0 / 2.2));
   float fog = clamp((vDistance - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) * uFogAmount;
+  if (uAdditive) {
+    fragColour = vec4(srgb * clamp(c.a, 0.0, 1.0) * (1.0 - fog), 1.0);
+    return;
+  }
+  if (uDissolve > 0.0) {
+    highp float n = 0.65 * Noise(vLocal * 7.0) + 0.35 * Noise(vLocal * 17.0);
+    highp float cut = uDissolve * 1.12 - 0.06;
+    if (n < cut) discard;
+    float edge = 1.0 - smoothstep(0.0, 0.07, float(n - cut));
+    srgb = mix(srgb, vec3(1.0, 0.66, 0.22), edge);
+    fog *= 1.0 - 0.8 * edge;
+  }
   fragColour = vec4(mix(srgb, uFogColour, fog), 1.0);
 }
 )";
@@ -113,6 +151,35 @@ void main() {
 }
 )";
 
+// A soft disc facing the camera, added to the frame.
+constexpr const char* kGlowVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+uniform mat4 uViewProjection;
+uniform vec3 uCentre;
+uniform vec3 uRight;
+uniform vec3 uUp;
+uniform float uRadius;
+out vec2 vOffset;
+void main() {
+  vOffset = aCorner;
+  gl_Position = uViewProjection * vec4(uCentre + (uRight * aCorner.x + uUp * aCorner.y) * uRadius, 1.0);
+}
+)";
+
+constexpr const char* kGlowFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vOffset;
+uniform vec4 uColour;
+out vec4 fragColour;
+void main() {
+  float r = length(vOffset);
+  float core = 1.0 - smoothstep(0.0, 0.35, r);
+  float halo = pow(max(0.0, 1.0 - r), 2.5);
+  vec3 c = uColour.rgb * (halo + core * 0.8) * uColour.a;
+  fragColour = vec4(pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2)), 1.0);
+}
+)";
+
 struct Sphere {
   glm::vec3 centre;
   float radius;
@@ -140,6 +207,11 @@ Sphere WorldSphere(const glm::mat4& model, glm::vec3 low, glm::vec3 high) {
   return {centre, glm::length(high - low) * 0.5f * scale};
 }
 
+int DissolveId() {
+  static const int id = MaterialPropertyBlock::PropertyToId(MaterialProperty::Dissolve);
+  return id;
+}
+
 bool DrawsLayer(const Camera& camera, const Node& node) {
   const int layer = node.GetLayer();
   return layer >= 0 && layer < 32 && (camera.cullingMask & (1u << layer)) != 0;
@@ -151,10 +223,42 @@ struct RenderSystem::Gpu {
   Gl::Shader mesh{kMeshVertex, kMeshFragment};
   Gl::Shader sky{kSkyVertex, kSkyFragment};
   Gl::Shader shadow{kShadowVertex, kShadowFragment};
+  Gl::Shader glow{kGlowVertex, kGlowFragment};
   Gl::Buffer quad{Gl::BufferKind::Vertex, Gl::BufferUsage::Static};
   std::unique_ptr<Gl::VertexArray> quadLayout;
   unsigned int emptyArray = 0;
   std::vector<glm::mat4> joints;
+  // The world at a lower resolution than the screen: its colour and depth, and their size.
+  unsigned int scaledFramebuffer = 0;
+  unsigned int scaledColour = 0;
+  unsigned int scaledDepth = 0;
+  glm::ivec2 scaledSize{0};
+
+  /// Binds a framebuffer of `size` for the world, making it first or anew when the size changed.
+  void BindScaled(glm::ivec2 size) {
+    if (size != scaledSize || !scaledFramebuffer) {
+      ReleaseScaled();
+      glGenFramebuffers(1, &scaledFramebuffer);
+      glGenRenderbuffers(1, &scaledColour);
+      glGenRenderbuffers(1, &scaledDepth);
+      glBindRenderbuffer(GL_RENDERBUFFER, scaledColour);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+      glBindRenderbuffer(GL_RENDERBUFFER, scaledDepth);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+      glBindFramebuffer(GL_FRAMEBUFFER, scaledFramebuffer);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scaledColour);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, scaledDepth);
+      scaledSize = size;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, scaledFramebuffer);
+  }
+  void ReleaseScaled() {
+    if (scaledFramebuffer) glDeleteFramebuffers(1, &scaledFramebuffer);
+    if (scaledColour) glDeleteRenderbuffers(1, &scaledColour);
+    if (scaledDepth) glDeleteRenderbuffers(1, &scaledDepth);
+    scaledFramebuffer = scaledColour = scaledDepth = 0;
+    scaledSize = {0, 0};
+  }
 
   Gpu() {
     Gl::VertexArray::Unbind();
@@ -166,6 +270,7 @@ struct RenderSystem::Gpu {
   }
   ~Gpu() {
     if (emptyArray) glDeleteVertexArrays(1, &emptyArray);
+    ReleaseScaled();
   }
 };
 
@@ -190,16 +295,41 @@ void RenderSystem::OnDraw() {
   if (!graphics || Application::Current().IsPaused()) return;
   if (!gpu) gpu = std::make_unique<Gpu>();
   RenderRegistry& registry = RenderRegistry::Get();
+  const QualityLevel& quality = QualitySettings::Current();
 
   std::vector<Camera*> cameras = registry.cameras;
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+  // A nearer draw distance pulls the fog in with it, so that nothing pops out of clear air.
+  float fogEnd = std::max(look.fogEnd, 0.01f);
+  float fogStart = look.fogStart;
+  if (quality.drawDistance < fogEnd) {
+    fogStart *= quality.drawDistance / fogEnd;
+    fogEnd = quality.drawDistance;
+  }
+
+  // At a resolution scale below 1 the world goes to a smaller picture that is stretched over the screen.
+  const glm::ivec2 screen = graphics->GetWindow().DrawableSize();
+  const float scale = std::clamp(quality.resolutionScale, 0.25f, 1.0f);
+  const bool scaled = scale < 0.999f && !cameras.empty() && screen.x > 0 && screen.y > 0;
+  if (scaled) {
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::vec2(screen) * scale), glm::ivec2(1));
+    gpu->BindScaled(size);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    const glm::vec4 c = graphics->clearColour;
+    glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  }
+  const float rectScale =
+      scaled ? static_cast<float>(gpu->scaledSize.x) / static_cast<float>(screen.x) : 1.0f;
 
   // Triangles wind counter-clockwise around their outward normal; our left-handed view shows a front
   // face clockwise on the screen.
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
   for (Camera* camera : cameras) {
-    const glm::vec4 rect = camera->PixelRect();
+    const glm::vec4 rect = camera->PixelRect() * rectScale;
     if (rect.z <= 0 || rect.w <= 0) continue;
     ++stats.cameras;
     glViewport(static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.z),
@@ -217,14 +347,16 @@ void RenderSystem::OnDraw() {
     const glm::mat4 viewProjection = camera->ViewProjection();
     const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProjection);
     const glm::vec3 eye = camera->GetNode().GetPosition();
-    const float reach = std::min(camera->farClip, look.fogEnd);
+    const float reach = std::min(camera->farClip, fogEnd);
 
     Gl::Shader& shader = gpu->mesh;
-    shader.Use();
-    shader.Set("uViewProjection", viewProjection);
-    shader.Set("uEye", eye);
-    shader.Set("uFogColour", look.skyHorizon);
-    shader.Set("uFog", glm::vec2(look.fogStart, std::max(look.fogEnd, look.fogStart + 0.01f)));
+    auto useMeshShader = [&] {
+      shader.Use();
+      shader.Set("uViewProjection", viewProjection);
+      shader.Set("uEye", eye);
+      shader.Set("uFogColour", look.skyHorizon);
+      shader.Set("uFog", glm::vec2(fogStart, std::max(fogEnd, fogStart + 0.01f)));
+    };
 
     auto drawParts = [&](const Mesh& mesh, const glm::mat4* model) {
       const MeshGpu& buffers = mesh.Gpu();
@@ -242,40 +374,49 @@ void RenderSystem::OnDraw() {
       }
     };
 
-    shader.Set("uSkinned", 0);
-    for (MeshRenderer* renderer : registry.meshes) {
-      if (!renderer->mesh || renderer->mesh->subMeshes.empty() || !DrawsLayer(*camera, renderer->GetNode()))
-        continue;
-      const glm::mat4& model = renderer->GetNode().GetLocalToWorld();
-      if (!Visible(planes, WorldSphere(model, renderer->mesh->boundsMin, renderer->mesh->boundsMax), eye,
-                   reach)) {
-        stats.culled += renderer->mesh->subMeshes.size();
-        continue;
+    // Opaque meshes first, additive ones after everything else so that they light what is behind them.
+    auto drawMeshes = [&](BlendMode pass) {
+      shader.Set("uAdditive", pass == BlendMode::Additive ? 1 : 0);
+      shader.Set("uSkinned", 0);
+      for (MeshRenderer* renderer : registry.meshes) {
+        if (renderer->blend != pass || !renderer->mesh || renderer->mesh->subMeshes.empty() ||
+            !DrawsLayer(*camera, renderer->GetNode()))
+          continue;
+        const glm::mat4& model = renderer->GetNode().GetLocalToWorld();
+        if (!Visible(planes, WorldSphere(model, renderer->mesh->boundsMin, renderer->mesh->boundsMax), eye,
+                     reach)) {
+          stats.culled += renderer->mesh->subMeshes.size();
+          continue;
+        }
+        shader.Set("uModel", model);
+        shader.Set("uTint", renderer->tint);
+        shader.Set("uDissolve", renderer->properties.GetFloat(DissolveId()));
+        drawParts(*renderer->mesh, &model);
       }
-      shader.Set("uModel", model);
-      shader.Set("uTint", renderer->tint);
-      drawParts(*renderer->mesh, &model);
-    }
 
-    shader.Set("uSkinned", 1);
-    for (SkinnedMeshRenderer* renderer : registry.skinned) {
-      if (!renderer->mesh || !DrawsLayer(*camera, renderer->GetNode())) continue;
-      const glm::vec4 bounds = renderer->BoundingSphere();
-      if (!Visible(planes, {glm::vec3(bounds), bounds.w}, eye, reach)) {
-        stats.culled += renderer->mesh->subMeshes.size();
-        continue;
+      shader.Set("uSkinned", 1);
+      for (SkinnedMeshRenderer* renderer : registry.skinned) {
+        if (renderer->blend != pass || !renderer->mesh || !DrawsLayer(*camera, renderer->GetNode())) continue;
+        const glm::vec4 bounds = renderer->BoundingSphere();
+        if (!Visible(planes, {glm::vec3(bounds), bounds.w}, eye, reach)) {
+          stats.culled += renderer->mesh->subMeshes.size();
+          continue;
+        }
+        renderer->JointMatrices(gpu->joints);
+        const std::size_t count = std::min(gpu->joints.size(), SkinnedMeshRenderer::kMaxJoints);
+        if (count > 0)
+          glUniformMatrix4fv(shader.Location("uJoints[0]"), static_cast<GLsizei>(count), GL_FALSE,
+                             &gpu->joints[0][0][0]);
+        shader.Set("uTint", renderer->tint);
+        shader.Set("uDissolve", renderer->properties.GetFloat(DissolveId()));
+        drawParts(*renderer->mesh, nullptr);
       }
-      renderer->JointMatrices(gpu->joints);
-      const std::size_t count = std::min(gpu->joints.size(), SkinnedMeshRenderer::kMaxJoints);
-      if (count > 0)
-        glUniformMatrix4fv(shader.Location("uJoints[0]"), static_cast<GLsizei>(count), GL_FALSE,
-                           &gpu->joints[0][0][0]);
-      shader.Set("uTint", renderer->tint);
-      drawParts(*renderer->mesh, nullptr);
-    }
+    };
+    useMeshShader();
+    drawMeshes(BlendMode::Opaque);
 
     // Shadows lie on what was drawn: tested against depth, never written to it.
-    if (!registry.shadows.empty()) {
+    if (!registry.shadows.empty() && quality.blobShadows) {
       glEnable(GL_BLEND);
       glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
@@ -290,8 +431,7 @@ void RenderSystem::OnDraw() {
         const glm::vec3 centre = blob->GetNode().GetPosition() + glm::vec3(0, blob->groundOffset + 0.02f, 0);
         const float distance = glm::distance(centre, eye);
         if (!Visible(planes, {centre, blob->radius}, eye, reach)) continue;
-        const float fog =
-            std::clamp((distance - look.fogStart) / std::max(look.fogEnd - look.fogStart, 0.01f), 0.0f, 1.0f);
+        const float fog = std::clamp((distance - fogStart) / std::max(fogEnd - fogStart, 0.01f), 0.0f, 1.0f);
         gpu->shadow.Set("uCentre", centre);
         gpu->shadow.Set("uRadius", blob->radius);
         gpu->shadow.Set("uOpacity", blob->opacity * (1 - fog));
@@ -316,7 +456,42 @@ void RenderSystem::OnDraw() {
       glDrawArrays(GL_TRIANGLES, 0, 3);
       ++stats.drawCalls;
       glDepthMask(GL_TRUE);
+      glEnable(GL_CULL_FACE);
     }
+
+    // Light that adds to the frame: additive meshes and glows, depth-tested, writing no depth.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    useMeshShader();
+    drawMeshes(BlendMode::Additive);
+    if (!registry.glows.empty()) {
+      const glm::vec3 right = camera->GetNode().Right();
+      const glm::vec3 up = camera->GetNode().Up();
+      gpu->glow.Use();
+      gpu->glow.Set("uViewProjection", viewProjection);
+      gpu->glow.Set("uRight", right);
+      gpu->glow.Set("uUp", up);
+      gpu->quadLayout->Bind();
+      for (GlowBillboard* glow : registry.glows) {
+        if (!DrawsLayer(*camera, glow->GetNode()) || glow->colour.a <= 0) continue;
+        const glm::vec3 centre = glow->GetNode().GetPosition() + glow->offset;
+        const float radius = glow->size * 0.5f;
+        if (!Visible(planes, {centre, radius}, eye, reach)) continue;
+        const float fog = std::clamp(
+            (glm::distance(centre, eye) - fogStart) / std::max(fogEnd - fogStart, 0.01f), 0.0f, 1.0f);
+        gpu->glow.Set("uCentre", centre);
+        gpu->glow.Set("uRadius", radius);
+        gpu->glow.Set("uColour", glm::vec4(glm::vec3(glow->colour), glow->colour.a * (1 - fog)));
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        stats.triangles += 2;
+        ++stats.drawCalls;
+      }
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
   }
   Gl::VertexArray::Unbind();
   glDisable(GL_DEPTH_TEST);
@@ -324,6 +499,108 @@ void RenderSystem::OnDraw() {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glFrontFace(GL_CCW);
+
+  if (scaled) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu->scaledFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, gpu->scaledSize.x, gpu->scaledSize.y, 0, 0, screen.x, screen.y,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screen.x, screen.y);
+  }
+  DrawLabels(*graphics, fogStart, fogEnd);
+}
+
+void RenderSystem::DrawLabels(GraphicsSystem& graphics, float fogStart, float fogEnd) {
+  RenderRegistry& registry = RenderRegistry::Get();
+  if (registry.texts.empty() && registry.bars.empty()) return;
+  const Camera* camera = Camera::Main();
+  if (!camera) return;
+  const glm::vec2 screen = camera->ScreenSize();
+  const glm::vec3 eye = camera->GetNode().GetPosition();
+  const glm::vec3 forward = camera->GetNode().Forward();
+  const float reach = std::min(camera->farClip, fogEnd);
+  // Pixels per metre at one metre in front of the camera.
+  const float pixelsPerMetre = screen.y / (2 * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
+  auto* physics = Application::Current().FindSystem<PhysicsWorld>();
+
+  struct Placed {
+    const WorldLabel* label;
+    glm::vec2 at;  // screen pixels, from the top left
+    float depth;   // metres along the view
+    float metres;  // pixels per metre there
+    float fade;    // by the fog
+  };
+  std::vector<Placed> placed;
+  auto place = [&](const WorldLabel& label) {
+    const glm::vec3 world = label.WorldPosition();
+    const float depth = glm::dot(world - eye, forward);
+    if (depth <= camera->nearClip || glm::distance(world, eye) > reach) return;
+    const glm::vec3 point = camera->WorldToScreenPoint(world);
+    if (label.hiddenBehindWalls && physics) {
+      const glm::vec3 toward = world - eye;
+      const float distance = glm::length(toward);
+      RaycastHit hit;
+      if (distance > 0.05f &&
+          physics->Raycast(eye, toward / distance, distance - 0.05f, hit, label.walls, TriggerQuery::Ignore))
+        return;
+    }
+    const float fade =
+        1 -
+        std::clamp((glm::distance(world, eye) - fogStart) / std::max(fogEnd - fogStart, 0.01f), 0.0f, 1.0f);
+    placed.push_back({&label, {point.x, point.y}, depth, pixelsPerMetre / depth, fade});
+  };
+  for (const WorldBar* bar : registry.bars) place(*bar);
+  for (const WorldText* text : registry.texts)
+    if (!text->text.empty()) place(*text);
+  if (placed.empty()) return;
+  // Far ones first, so that near ones draw over them within a sorting order.
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
+
+  Renderer2D& renderer = graphics.Renderer();
+  renderer.Begin(Viewport::Full(glm::ivec2(screen)));
+  for (const Placed& p : placed) {
+    const WorldLabel& label = *p.label;
+    const int layer = label.sortingOrder;
+    if (const auto* bar = dynamic_cast<const WorldBar*>(&label)) {
+      float height = bar->size.y * p.metres;
+      const float limited =
+          std::clamp(height, bar->minPixelHeight, std::max(bar->minPixelHeight, bar->maxPixelHeight));
+      const float width = bar->size.x * p.metres * (limited / std::max(height, 0.001f));
+      height = limited;
+      const Rect box{p.at.x - width * 0.5f, p.at.y - height * 0.5f, width, height};
+      const float b = bar->border;
+      glm::vec4 back = bar->backColour;
+      back.a *= p.fade;
+      renderer.DrawRect({box.x - b, box.y - b, box.width + 2 * b, box.height + 2 * b}, back, layer);
+      glm::vec4 fill = bar->fillColour;
+      fill.a *= p.fade;
+      const float amount = std::clamp(bar->fill, 0.0f, 1.0f);
+      if (amount > 0) renderer.DrawRect({box.x, box.y, box.width * amount, box.height}, fill, layer);
+    } else if (const auto* text = dynamic_cast<const WorldText*>(&label)) {
+      const float size = std::clamp(text->height * p.metres, text->minPixelHeight,
+                                    std::max(text->minPixelHeight, text->maxPixelHeight));
+      const std::shared_ptr<Font> font =
+          graphics.Fonts().Get(text->fontFamily, text->bold ? FontWeight::Bold : FontWeight::Regular);
+      TextStyle style;
+      style.size = size;
+      style.align = TextAlign::Center;
+      style.verticalAlign = TextVerticalAlign::Middle;
+      style.layer = layer;
+      const Rect box{p.at.x - size * 20, p.at.y - size, size * 40, size * 2};
+      if (text->outline) {
+        style.colour = {0.05f, 0.06f, 0.08f, 0.85f * text->colour.a * p.fade};
+        const float o = std::max(1.0f, size / 16);
+        for (const glm::vec2 d : {glm::vec2(-o, 0), glm::vec2(o, 0), glm::vec2(0, -o), glm::vec2(0, o)})
+          renderer.DrawText(*font, text->text, {box.x + d.x, box.y + d.y, box.width, box.height}, style);
+      }
+      style.colour = text->colour;
+      style.colour.a *= p.fade;
+      renderer.DrawText(*font, text->text, box, style);
+    }
+  }
+  renderer.End();
 }
 
 }  // namespace Engine

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class GraphicsSystem;
+
 /// How the world looks: the sky's gradient and the fog that closes the view. Colours are sRGB, 0..1.
 struct WorldLook {
   glm::vec3 skyTop{0x1d / 255.0f, 0x25 / 255.0f, 0x40 / 255.0f};
@@ -22,8 +24,10 @@ struct WorldLook {
 
 /// The world's drawing: after the graphics system clears the frame and before the UI, every enabled
 /// camera in rising depth draws the meshes of its layers, culled by its frustum and by the fog's end;
-/// then blob shadows, then the sky where nothing was drawn. A camera that clears only depth (the
-/// weapon) draws over the world and never into its walls.
+/// then blob shadows, then the sky where nothing was drawn, then what adds light (additive meshes and
+/// glows). A camera that clears only depth (the weapon) draws over the world and never into its walls.
+/// Last, over the world and under the interface, the world's text and bars as the main camera sees them.
+/// The current quality level decides shadows, the draw distance and the world's resolution.
 class RenderSystem : public System {
  public:
   /// What the last frame drew.
@@ -48,6 +52,8 @@ class RenderSystem : public System {
   void OnDraw() override;
 
  private:
+  void DrawLabels(GraphicsSystem& graphics, float fogStart, float fogEnd);
+
   struct Gpu;
   std::unique_ptr<Gpu> gpu;
   Stats stats;

@@ -29,7 +29,8 @@ class MissionGameplayController : public Engine::Component, public Presentation:
 
   std::vector<std::shared_ptr<MissionTask>> missionTasks;
   /// Before the first `Init`: a default task (kind SpawnerStart, goal Find).
-  std::shared_ptr<MissionTask> currentTask;
+  std::shared_ptr<MissionTask> currentTask =
+      std::make_shared<MissionTask>(ContentMissionsTasks::ParsedMissionTasks{});
   std::shared_ptr<Presentation::Missions::Mission> currentMission;
 
   int CurrentProgress() const { return currentProgress; }
@@ -46,13 +47,26 @@ class MissionGameplayController : public Engine::Component, public Presentation:
   /// Debug.
   void ForceWinMission();
   void ForceLoseMission();
+  /// The mission is lost (the bomb went off): the level pauses and the lose popup opens.
+  void LoseMission();
+  /// The attempt has its outcome (won, lost, or the player died): further reports change nothing until
+  /// the next restart.
+  bool IsAttemptOver() const { return attemptOver; }
 
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   std::string TypeName() const override { return "MissionGameplayController"; }
 
  private:
+  void SetProgressRange();
+  void RaiseChangeTask();
+  void WinMission();
+  void OnPlayerHealth(float health);
+
   int currentProgress = 0;
   int maxProgress = 0;
+  bool attemptOver = false;
 };
 
 }  // namespace Presentation::Gameplay

@@ -4,6 +4,7 @@
 #include "engine/core/application.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "shooter/hud/element.h"
 
 namespace Engine {
 class Image;
@@ -12,7 +13,7 @@ class Node;
 
 namespace Cordon {
 
-class Crosshair : public Engine::Component {
+class Crosshair : public Shooter::CrosshairBehaviour {
  public:
   inline static Engine::AppStatic<Engine::Ref<Crosshair>> Instance;
 
@@ -22,6 +23,7 @@ class Crosshair : public Engine::Component {
   /// The radial panel shows exactly when `currentValue` > 0, filled to currentValue / maxValue.
   void UpdateRadialImage(float currentValue, float maxValue);
 
+  void OnCreate() override;
   std::string TypeName() const override { return "Crosshair"; }
 };
 

@@ -12,15 +12,33 @@
 namespace Presentation::Core::Enemies {
 
 class BaseEnemy;
+class DebugEnemySpawner;
+class RuntimeEnemySpawner;
+class SingleEnemySpawner;
+class StartEnemySpawner;
+class TargetEnemySpawner;
 
 class EnemySpawnersController : public Engine::Component, public Presentation::Core::IGameController {
  public:
   /// The live zombie list changed.
   inline static Engine::AppStatic<Engine::Event<>> RefreshEnemyState;
+  /// True once the start spawner has finished; runtime spawners wait for it.
+  inline static Engine::AppStatic<bool> SpawnedStartEnemies{false};
+
+  /// The runtime spawners below the controller, inactive ones included (set by the level).
+  std::vector<Engine::Ref<RuntimeEnemySpawner>> runtimeSpawners;
+  Engine::Ref<StartEnemySpawner> startEnemySpawner;
+  Engine::Ref<SingleEnemySpawner> singleEnemySpawner;
+  Engine::Ref<DebugEnemySpawner> debugEnemySpawner;
+  Engine::Ref<TargetEnemySpawner> targetEnemySpawner;
 
   int maxEnemiesOnMap = 0;
   /// Live zombies, in the order they were added.
   const std::vector<Engine::Ref<BaseEnemy>>& SpawnedEnemies() const { return spawnedEnemies; }
+  /// How many zombies are alive on the map.
+  int SpawnedEnemiesCount() const { return static_cast<int>(spawnedEnemies.size()); }
+  /// Whether the map has room for one more.
+  bool CanSpawnMax() const { return SpawnedEnemiesCount() < maxEnemiesOnMap; }
 
   void Init() override;
   void Restart() override;

@@ -11,8 +11,10 @@
 #include "presentation/windows/window_background.h"
 #include "scenes/ui/vocabulary.h"
 #include "scenes/windows/generic_popup_layout.h"
+#include "scenes/windows/menu_currency_bar.h"
 #include "scenes/windows/screen_list.h"
 #include "screens/loader/loader.h"
+#include "screens/menu/base_loader.h"
 
 namespace Scenes {
 
@@ -91,11 +93,12 @@ void BuildMenu(Scene& scene) {
   Node& canvas = ScreenCanvas(root, "Backdrop", -100);
   Sky(canvas);
   Picture(Fill(canvas, "SafeHouse"), "MenuBackdrop", false);
-  Picture(Place(canvas, "Title", {0.0f, 0.0f}, {80, 60}, {640, 210}), "Title")
-      .GetNode()
-      .GetComponent<RectTransform>()
-      ->pivot = {0, 0};
-  root.AddComponent<Presentation::Scenes::SceneAnchor>();
+  Node& safe = Fill(canvas, "Safe");
+  safe.AddComponent<SafeArea>();
+  Picture(Place(safe, "Title", {0.0f, 0.0f}, {64, 40}, {480, 158}), "Title");
+  BuildMenuCurrencies(root);
+  root.AddComponent<Presentation::Menu::BaseLoader>().windowType =
+      Presentation::Windows::WindowType::MainMenu;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "scenes/level/level_scene.h"
 
 #include "engine/core/scene.h"
+#include "gameplay/core/game_controller.h"
 #include "presentation/scenes/scene_anchor.h"
+#include "scenes/player/player_templates.h"
 
 namespace Scenes::Level {
 
@@ -11,6 +13,8 @@ void BuildLevel(Engine::Scene& scene) {
   Engine::Node& root = scene.CreateRoot("Level");
   // The anchor makes the level's unloading wait for the HUD's close.
   root.AddComponent<Presentation::Scenes::SceneAnchor>();
+  // The level's root: the three sides hand it their controllers.
+  root.AddComponent<Presentation::Core::GameController>();
   LevelParts parts{root, BuildTown(root), BuildLevelCanvas(root)};
   BuildPlayerSide(parts);
   BuildMissionSide(parts);
@@ -21,6 +25,7 @@ void BuildLevel(Engine::Scene& scene) {
 
 void RegisterLevelScene() {
   Engine::World::RegisterScene("Level1", &BuildLevel);
+  Player::RegisterPlayerTemplates();
 }
 
 }  // namespace Scenes::Level

@@ -1,6 +1,8 @@
 #include "screens/loader/loader.h"
 
 #include "foundation/init/init_manager.h"
+#include "presentation/windows/window_manager.h"
+#include "state/save/save_manager.h"
 
 namespace Presentation::Scenes {
 
@@ -19,7 +21,9 @@ Engine::Task<> Loader::Begin(Engine::Ref<Loader>) {
 }
 
 void Loader::InitStartWindow() {
-  // The age question opens here once the save document and its popup exist.
+  // At the first start the age question comes before anything else; it opens the main menu itself.
+  if (!State::Core::Save::SaveManager::Instance()->state->privacyPolicyAccepted)
+    Windows::WindowManager::Instance()->Open(Windows::WindowType::AgeTagPopup, nullptr, 0);
 }
 
 }  // namespace Presentation::Scenes

@@ -16,6 +16,8 @@ class ITutorialDirector {
   virtual void HandleTutorial() = 0;
   /// The current step is done.
   virtual void CompleteStep() = 0;
+  /// Puts the tutorial's main menu in place of the real one (the menu start and the age question).
+  virtual void InjectMainMenu() {}
 
   /// Registers `director`, which lives as long as `owner` (its component).
   static void Register(Engine::Component& owner, ITutorialDirector& director);

@@ -302,3 +302,22 @@ TEST(Animator, AZombieFinishesItsSpawnAndWalks) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(Animator, AControllerGivenByItsFieldTakesEffectAtOnce) {
+  Application app(ApplicationOptions{});
+  Node& body = app.GetWorld().CreateScene("Test").CreateRoot("Body");
+  body.CreateChild("Arm");
+  Animator& animator = body.AddComponent<Animator>();
+  EXPECT_EQ(animator.GetCurrentStateInfo().name, "");
+  animator.controller = std::make_shared<const Controller>(TwoPoses());
+  animator.SetBool("Aim", true);
+  EXPECT_TRUE(animator.GetBool("Aim"));
+  app.RunFrames(1, 0.05);
+  EXPECT_EQ(animator.GetCurrentStateInfo().name, "Aim");
+}
+
+}  // namespace
+}  // namespace Engine

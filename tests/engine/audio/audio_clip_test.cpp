@@ -12,7 +12,7 @@
 namespace Engine::Testing {
 namespace {
 
-const std::filesystem::path Data = std::filesystem::path(__FILE__).parent_path() / "data";
+const std::filesystem::path Data = std::filesystem::path(CORDON_TEST_SOURCE_DIR) / "engine/audio/data";
 
 // A WAV file in memory: the format chunk, then `payload` as the data chunk.
 std::vector<std::byte> Wav(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits,

@@ -39,8 +39,10 @@ void MockAdClient::ShowVideoAd(const std::string& id) {
     events.failedToShow.Invoke(placement);
     return;
   }
-  Engine::Node& screen =
-      Engine::Application::Current().GetWorld().Instantiate(viewPrefab, nullptr, "MockAdView");
+  Engine::World& world = Engine::Application::Current().GetWorld();
+  Engine::Node& screen = world.Instantiate(viewPrefab, nullptr, "MockAdView");
+  // Like a real ad, it stays over the screen while the game switches scenes behind it (leaving a level).
+  world.KeepAcrossLoads(screen);
   events.opened.Invoke(placement);
 
   std::weak_ptr<MockAdClient> self = weak_from_this();

@@ -1,0 +1,35 @@
+#include "scenes/ui/vocabulary.h"
+#include "scenes/windows/result_popup_frame.h"
+#include "scenes/windows/result_popups_layout.h"
+
+namespace Scenes {
+
+using namespace Engine;
+using namespace Scenes::Ui;
+using Presentation::Gameplay::MissionWinPopup;
+
+MissionWinPopup& BuildMissionWinPopup(Node& parent) {
+  RegisterRewardDisplay();
+  PopupFrame frame = BuildPopupFrame(parent, "MissionWinPopup", "mission_win_title", {1240, 660});
+  auto& popup = frame.window.AddComponent<MissionWinPopup>();
+  SetUpPopup(popup, frame, Presentation::Windows::WindowType::MissionWinPopup);
+  KeepUntilActed(popup);
+
+  Label(Place(frame.panel, "Subtitle", {0.5f, 0.0f}, {0, 160}, {1000, 50}), Localized("mission_win_rewards"),
+        Theme::kBody, Theme::kQuietText);
+  Node& rewards = Place(frame.panel, "Rewards", {0.5f, 0.0f}, {0, 236}, {1120, 200});
+  auto& row = Row(rewards, Theme::kGap);
+  row.controlChildWidth = true;
+  row.controlChildHeight = true;
+  popup.contentReward = Ref<Node>(rewards);
+  popup.rewardDisplay = World::FindTemplate(kRewardDisplayTemplate);
+
+  Ref<MissionWinPopup> self(popup);
+  ActionButton(frame.actions, "Collect", "button_collect", Theme::ButtonLook::Primary, 440)
+      .onClick.Subscribe(frame.window, [self] {
+        if (self) self->CollectReward();
+      });
+  return popup;
+}
+
+}  // namespace Scenes

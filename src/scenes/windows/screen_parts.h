@@ -1,0 +1,41 @@
+#pragma once
+/// Pieces the workshop and the shop share: fixed-size boxes for rows and cards, localized labels, icon
+/// buttons, scrolling lists and the small currency display.
+
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_list.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "scenes/ui/theme.h"
+
+namespace Scenes::Parts {
+
+/// A child of a fixed size that rows and columns lay out at that size.
+Engine::Node& Box(Engine::Node& parent, const std::string& name, glm::vec2 size);
+/// A label that shows the string `id` in the current language.
+Engine::Text& LocalizedLabel(Engine::Node& node, const std::string& id, float size = Theme::kBody,
+                             glm::vec4 colour = Theme::kText, bool heading = false);
+/// A square button that shows an icon; the face greys out when it cannot be pressed.
+Engine::Button& IconButton(Engine::Node& node, const std::string& sprite);
+/// The window's close button at its top right corner.
+Engine::Button& CloseButton(Engine::Node& parent);
+/// A list that scrolls inside `node`; the returned content holds the entries, one after another.
+Engine::Node& ScrollContent(Engine::Node& node, bool horizontal, float spacing);
+/// Runs `method` of `target` on each click, for as long as the target lives.
+template <class T>
+void Bind(Engine::Button& button, T& target, void (T::*method)()) {
+  Engine::Ref<T> ref(target);
+  button.onClick.Subscribe(button.GetNode(), [ref, method] {
+    if (ref) (ref.Get()->*method)();
+  });
+}
+/// The icon of a currency with its amount, registered once under this name.
+inline constexpr const char* kRewardDisplayTemplate = "Windows/RewardDisplay";
+Engine::Template RewardDisplayTemplate();
+
+}  // namespace Scenes::Parts

@@ -1,0 +1,11 @@
+#pragma once
+/// The settings popup's layout: three slider rows, the sprint switch in a mission, confirm and the way back.
+
+#include "engine/core/node.h"
+#include "screens/settings/settings_popup.h"
+
+namespace Scenes {
+
+Presentation::Settings::SettingsPopup& BuildSettingsPopup(Engine::Node& parent);
+
+}  // namespace Scenes
