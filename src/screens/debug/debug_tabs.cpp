@@ -101,8 +101,7 @@ void DebugTabEnemies::ValueChangeCheck() {
 void DebugTabEnemies::SpawnEnemyButton() {
   auto* spawners = RunningSpawners();
   if (!spawners || !input) return;
-  if (auto amount = ParseDebugInt(input->GetText()))
-    spawners->SpawnSingleEnemyOnRandomPos(*amount);
+  if (auto amount = ParseDebugInt(input->GetText())) spawners->SpawnSingleEnemyOnRandomPos(*amount);
 }
 
 void DebugTabEnemies::DebugRuntimeSpawn() {
