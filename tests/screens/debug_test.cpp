@@ -288,8 +288,9 @@ TEST_P(DebugLook, EveryPageFitsTheScreen) {
   ASSERT_TRUE(debug.started);
   Engine::Rect open = debug.game.ScreenRect(debug.game.Get(kOpen));
   EXPECT_GE(open.x, static_cast<float>(screen.notch)) << "the open button is under the notch";
-  debug.Open();
   std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+  debug.Shot("debug_button_" + suffix);
+  debug.Open();
   for (const char* tab : {"Currency", "Missions", "Weapons", "Shop", "Tutorial", "Enemies", "Player"}) {
     debug.ShowTab(tab);
     for (auto* text : debug.game.Get(kPanel).GetComponentsInChildren<Engine::Text>()) {
