@@ -125,11 +125,7 @@ void Movement::MoveCharacter(float dt) {
 
   float vertical = velocity.y * dt;
   if (controller->IsGrounded() && !jumping) vertical = -stickToGroundForce;
-  glm::vec3 before = GetNode().GetPosition();
   controller->Move({velocity.x * dt, vertical, velocity.z * dt});
-  // A ceiling met while rising ends the climb (the head bump).
-  glm::vec3 moved = GetNode().GetPosition() - before;
-  if (velocity.y > 0 && vertical > 0 && moved.y < vertical * 0.5f) velocity.y = 0;
 }
 
 void Movement::Jump() {
