@@ -17,6 +17,7 @@
 #include "engine/render/render_system.h"
 #include "engine/storage/data_folder.h"
 #include "scenes/scene_registry.h"
+#include "screens/debug/debug_window.h"
 #include "services/remote_config/local_remote_config.h"
 #include "state/remote/analytics_manager.h"
 
@@ -96,6 +97,7 @@ int RunGame(const LaunchOptions& options) {
   appOptions.seed = options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   Engine::Application app(appOptions);
+  Screens::DebugWindow::Enabled = options.debug;
   Engine::Log::Infof("Cordon {} starting; data in {}", CORDON_VERSION, dataDir.string());
 
   Engine::GraphicsSystem* graphics = nullptr;

@@ -26,6 +26,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
                  "JSON file of remote switches, key to text, such as {\"ads_on\": \"3\"} (default: none, the "
                  "built-in values)")
       ->check(CLI::ExistingFile);
+  cli.add_flag("--debug", options.debug, "Show the debug window's button, in the menu and in a level");
   cli.add_flag("--version", version, "Print the version and stop");
   try {
     cli.parse(argc, argv);

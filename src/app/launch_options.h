@@ -17,6 +17,8 @@ struct LaunchOptions {
   std::optional<uint64_t> seed;
   /// A JSON object of key to text that the local remote configuration serves; without it the defaults hold.
   std::string remoteConfig;
+  /// Shows the button of the developer's debug window on every screen.
+  bool debug = false;
 };
 
 /// Parses the command line. Returns the exit code instead when the program should stop (after --help or

@@ -150,6 +150,15 @@ void BuildPlayer(Engine::Node& root) {
   auto& controller = root.AddComponent<Engine::CharacterController>();
   controller.radius = 0.35f;
   controller.height = 1.8f;
+  // The body as triggers see it (delivery places, the computer's sphere). On the layer that rays, sweeps
+  // and the controller's own moves ignore, so that it stops no shot and no step.
+  Engine::Node& presence = root.CreateChild("Presence");
+  presence.SetTag("Player");
+  presence.SetLayer(Engine::Layers::IgnoreRaycast);
+  auto& body = presence.AddComponent<Engine::CapsuleCollider>();
+  body.radius = controller.radius;
+  body.height = controller.height;
+  body.center = {0, controller.height * 0.5f, 0};
   auto& movement = root.AddComponent<Cordon::Movement>();
   // Heights in metres: a jump clears about a metre; falls are brisk.
   movement.jumpForce = 1.1f;

@@ -1,9 +1,11 @@
 #include "scenes/windows/screen_list.h"
 
-#include "scenes/windows/game_hud_layout.h"
-#include "scenes/windows/result_popups_layout.h"
 #include "scenes/windows/age_tag_popup_layout.h"
+#include "scenes/windows/debug_window_layout.h"
+#include "scenes/windows/game_hud_layout.h"
 #include "scenes/windows/main_menu_layout.h"
+#include "scenes/windows/mission_map_layout.h"
+#include "scenes/windows/result_popups_layout.h"
 #include "scenes/windows/settings_popup_layout.h"
 #include "scenes/windows/shop_window_layout.h"
 #include "scenes/windows/weapon_window_layout.h"
@@ -22,6 +24,9 @@ void BuildScreens(Engine::Node& root, Presentation::Scenes::SceneAnchor& anchor)
   anchor.windowRegister.emplace_back(&BuildAgeTagPopup(root));
   anchor.windowRegister.emplace_back(&BuildWeaponWindow(root));
   anchor.windowRegister.emplace_back(&BuildShopWindow(root));
+  anchor.windowRegister.emplace_back(&BuildMissionSelect(root));
+  anchor.windowRegister.emplace_back(&BuildMissionStartPopup(root));
+  anchor.windowRegister.emplace_back(&BuildDebugWindow(root));
 }
 
 }  // namespace Scenes
