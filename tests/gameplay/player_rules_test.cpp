@@ -232,3 +232,17 @@ TEST(PlayerMovement, APauseStopsTheBodyAtOnceAndAJumpLeavesTheGround) {
   EXPECT_FALSE(walker.movement->IsJumping()) << "the landing ends the jump";
   EXPECT_NEAR(walker.body.GetPosition().y, 0, 0.1f);
 }
+
+TEST(PlayerMovement, PushesALooseBodyItWalksInto) {
+  Walker walker;
+  Engine::Node& crate = walker.level.scene.CreateRoot("Crate");
+  crate.SetPosition({0, 0.3f, 1.2f});
+  crate.AddComponent<Engine::BoxCollider>().size = {0.6f, 0.6f, 0.6f};
+  auto& body = crate.AddComponent<Engine::Rigidbody>();
+  body.mass = 2;
+  walker.level.app.RunFrames(10);
+  float start = crate.GetPosition().z;
+  walker.character->movement = {0, 1};
+  walker.level.app.RunFrames(90);
+  EXPECT_GT(crate.GetPosition().z, start + 0.2f);
+}
