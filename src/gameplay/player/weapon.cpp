@@ -153,8 +153,6 @@ void Weapon::Fire(float spreadMultiplier) {
     if (ammunitionCurrent == 0) SetSlideBack(1);
   }
   muzzleBehaviour->Effect();
-  if (Shooter::AudioClipRef clip = GetAudioClipFire())
-    Shooter::AudioService::PlayOneShot(clip, {.autoDestroy = true, .volume = 1, .spatialBlend = 0});
   Engine::Template projectileTemplate = FindTemplate(prefabProjectile);
   if (!projectileTemplate) return;
   Engine::Node& camera = *playerCamera;
