@@ -226,6 +226,20 @@ TEST_F(MissionPlay, TheHackAndDefuseLoopsStopWhenTheirElementIsDisabled) {
   EXPECT_FALSE(playing("BombDefuse"));
 }
 
+TEST_F(MissionPlay, ALateShotAfterALossLeavesTheNestWholeForTheRetry) {
+  Start(Goal::Destroy);
+  auto& nest = Element<Elements::NestInteraction>("Nest_1");
+  const float full = nest.health;
+  Cordon::Character::TakeDamageAction->Invoke(0);
+  nest.TakeDamage(static_cast<int>(full), false);
+  game->Wait(Elements::NestInteraction::kDissolveSeconds + 0.1);
+  ASSERT_NE(game->Find("Level/Missions/Nest_1", true), nullptr);
+  EXPECT_EQ(nest.health, full);
+  Restart();
+  nest.TakeDamage(static_cast<int>(full), false);
+  EXPECT_EQ(Wins(), 1);
+}
+
 TEST_F(MissionPlay, ForcingAWinFinishesEveryTaskOfTheChain) {
   Start(Goal::Bomb, 30);
   Tasks().ForceWinMission();
