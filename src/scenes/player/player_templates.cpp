@@ -203,7 +203,7 @@ void BuildPlayer(Engine::Node& root) {
   character.movement = movement;
   character.cameraLook = look;
   character.fieldOfView = 66;
-  character.fieldOfViewWeapon = 50;
+  character.fieldOfViewWeapon = 66;
   character.lowerWeapon = root.AddComponent<Shooter::WeaponLowering>();
   root.AddComponent<Cordon::PlayerInput>();
 }
