@@ -351,6 +351,20 @@ TEST_F(MissionPlay, APlaceTheLevelLacksIsLoggedAndTheFirstPlaceOfItsKindServes) 
   EXPECT_TRUE(Active("Package_1"));
 }
 
+TEST_F(MissionPlay, ALevelOpenedWithoutAMissionRunsWithoutElementsOrTasks) {
+  LogCapture log;
+  game->App().GetWorld().LoadScene("Level1", Engine::LoadMode::Additive);
+  ASSERT_TRUE(game->RunUntil([this] { return game->Find("Level/Missions") != nullptr; }, 5));
+  EXPECT_NO_THROW(Elements().Init());
+  EXPECT_NO_THROW(Tasks().Init());
+  EXPECT_TRUE(log.Contains("without a mission"));
+  EXPECT_TRUE(Elements().usedInteractionElements.empty());
+  EXPECT_FALSE(Active("Package_1"));
+  EXPECT_TRUE(Tasks().missionTasks.empty());
+  Tasks().UpdateTask(1);
+  EXPECT_EQ(pauses, 0);
+}
+
 TEST_F(MissionPlay, AGoalWithoutTasksStopsTheStart) {
   auto test = std::make_shared<TestMission>(Goal::ComingSoon, 0);
   mission = test;
