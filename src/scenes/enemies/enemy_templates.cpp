@@ -15,12 +15,14 @@
 #include "engine/physics/collider.h"
 #include "engine/render/culling_group.h"
 #include "engine/render/model.h"
+#include "engine/render/world_label.h"
 #include "gameplay/enemies/base_enemy.h"
 #include "gameplay/enemies/enemy_bar_display.h"
 #include "gameplay/enemies/enemy_projectile.h"
 #include "gameplay/enemies/ground_fitter_adjust.h"
 #include "gameplay/enemies/hittable_element.h"
 #include "gameplay/feedback/damage_popup.h"
+#include "gameplay/interactions/nest_interaction.h"
 
 namespace Scenes::Enemies {
 
@@ -84,9 +86,12 @@ Presentation::Core::Enemies::EnemyBarDisplay& AddHealthBar(Engine::Node& root, f
   bar.AddComponent<Engine::CullingGroupMember>().radius = 1.2f;
   auto& display = bar.AddComponent<Presentation::Core::Enemies::EnemyBarDisplay>();
   Engine::Node& shown = bar.CreateChild("Bar");
+  auto& drawn = shown.AddComponent<Engine::WorldBar>();
+  drawn.size = {0.7f, 0.08f};
   Engine::Node& mask = shown.CreateChild("Mask");
   display.healthBarParent = Engine::Ref<Engine::Node>(shown);
   display.maskTransform = Engine::Ref<Engine::Node>(mask);
+  display.bar = Engine::Ref<Engine::WorldBar>(drawn);
   return display;
 }
 
@@ -151,18 +156,23 @@ void BuildProjectile(Engine::Node& root, const char* modelName, float lifetime, 
   root.AddComponent<Presentation::Core::Enemies::EnemyProjectile>().lifetime = lifetime;
 }
 
+/// A nest to shoot down: its hit box forwards the player's shots to it.
 void BuildNest(Engine::Node& root) {
   root.SetTag("Enemy");
   root.SetLayer(Engine::Layers::Enemy);
+  root.AddComponent<Presentation::Gameplay::InteractionElements::NestInteraction>().id = "nest_1";
   auto model = EnemyModel("nest_1");
   if (!model) return;
   Engine::Node& body = Engine::InstantiateModel(model, root);
   if (auto* player = body.GetComponent<Engine::ClipPlayer>()) body.DestroyComponent(*player);
   AddHitBoxes(body, root, 1);
-  AddHealthBar(root, 2.4f);
 }
 
 void BuildDamageNumber(Engine::Node& root) {
+  auto& text = root.AddComponent<Engine::WorldText>();
+  text.hiddenBehindWalls = false;
+  text.minPixelHeight = 14;
+  text.maxPixelHeight = 48;
   root.AddComponent<Cordon::DamagePopup>();
 }
 

@@ -48,5 +48,12 @@ TEST(EnemiesInTheTown, TheMissionsZombiesRiseFarAwayAndTheDebugGroupComesAtThePl
   EXPECT_GT(chasing, 0) << "the group has seen the player";
   if (run.IsOpen(WindowType::AgeTagPopup)) run.Windows().CloseTop(WindowType::AgeTagPopup);
   run.Settle();
+  // Two hits on the leading zombie: a yellow number for the body, a larger red one for the head.
+  BaseEnemy& leader = *spawners.SpawnedEnemies().front();
+  for (auto* box : leader.GetNode().GetComponentsInChildren<Presentation::Core::Enemies::HittableElement>()) {
+    if (box->hittableType == Presentation::Core::Enemies::HittableType::Head) box->TakeDamage(10, true);
+    if (box->hittableType == Presentation::Core::Enemies::HittableType::Hips) box->TakeDamage(7, false);
+  }
+  run.game.Wait(0.25);
   run.Screenshot("zombies_in_town");
 }
