@@ -137,7 +137,7 @@ TEST_F(Zombies, HeadHitsAreMultipliedBodyHitsTruncatedAndEachShowsANumber) {
   HittableElement& hips = Box(zombie, "Hips");
   EXPECT_EQ(head.hittableType, HittableType::Head);
   EXPECT_FLOAT_EQ(head.damageModifier, 2.5f);
-  EXPECT_FLOAT_EQ(Box(zombie, "LowerLeg_R").damageModifier, 1.0f);
+  EXPECT_FLOAT_EQ(Box(zombie, "UpperLeg_R").damageModifier, 1.0f);
   EXPECT_TRUE(head.CanAim());
 
   head.TakeDamage(10, true);
