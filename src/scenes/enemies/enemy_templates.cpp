@@ -23,7 +23,6 @@
 #include "gameplay/enemies/ground_fitter_adjust.h"
 #include "gameplay/enemies/hittable_element.h"
 #include "gameplay/feedback/damage_popup.h"
-#include "gameplay/interactions/nest_interaction.h"
 
 namespace Scenes::Enemies {
 
@@ -188,16 +187,17 @@ void BuildProjectile(Engine::Node& root, const char* modelName, float lifetime, 
   root.AddComponent<Presentation::Core::Enemies::EnemyProjectile>().lifetime = lifetime;
 }
 
-/// A nest to shoot down: its hit box forwards the player's shots to it.
+/// A nest's body with its hit box and health bar; the level's nest element goes on the same root and takes
+/// the shots its hit box forwards.
 void BuildNest(Engine::Node& root) {
   root.SetTag("Enemy");
   root.SetLayer(Engine::Layers::Enemy);
-  root.AddComponent<Presentation::Gameplay::InteractionElements::NestInteraction>().id = "nest_1";
   auto model = EnemyModel("nest_1");
   if (!model) return;
   Engine::Node& body = Engine::InstantiateModel(model, root);
   if (auto* player = body.GetComponent<Engine::ClipPlayer>()) body.DestroyComponent(*player);
   AddHitBoxes(body, root, 1, false);
+  AddHealthBar(root, 2.4f);
 }
 
 void BuildDamageNumber(Engine::Node& root) {

@@ -7,6 +7,7 @@
 #include "gameplay/spawners/enemy_spawners.h"
 #include "gameplay/spawners/enemy_spawners_controller.h"
 #include "screens/hud_fixture.h"
+#include "state/missions/missions_manager.h"
 
 using namespace ScreenTesting;
 using Presentation::Core::Enemies::BaseEnemy;
@@ -27,7 +28,10 @@ TEST(EnemiesInTheTown, TheMissionsZombiesRiseFarAwayAndTheDebugGroupComesAtThePl
   RunningGame run({.window = true});
   Engine::RenderSystem::Install(run.game.App());
   RunningGame::FinishTutorial();
-  run.EnterLevel();
+  auto missions = State::Stages::MissionsManager::Instance();
+  missions->StartMission(missions->MainMissionModel(), 0);
+  ASSERT_TRUE(run.game.RunUntil([&run] { return run.IsLoaded("Level1") && !run.IsLoaded("Menu"); }, 10));
+  run.Settle();
   ASSERT_TRUE(run.game.RunUntil([] { return Cordon::Character::Instance.Get() && Spawners(); }, 5));
   EnemySpawnersController& spawners = *Spawners();
   ASSERT_TRUE(run.game.RunUntil([] { return EnemySpawnersController::SpawnedStartEnemies.Get(); }, 10));
