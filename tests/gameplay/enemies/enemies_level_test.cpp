@@ -3,6 +3,7 @@
 #include "engine/render/render_system.h"
 #include "gameplay/core/gameplay_manager.h"
 #include "gameplay/enemies/base_enemy.h"
+#include "gameplay/feedback/damage_blend.h"
 #include "gameplay/player/character.h"
 #include "gameplay/spawners/enemy_spawners.h"
 #include "gameplay/spawners/enemy_spawners_controller.h"
@@ -58,6 +59,11 @@ TEST(EnemiesInTheTown, TheMissionsZombiesRiseFarAwayAndTheDebugGroupComesAtThePl
     if (box->hittableType == Presentation::Core::Enemies::HittableType::Head) box->TakeDamage(10, true);
     if (box->hittableType == Presentation::Core::Enemies::HittableType::Hips) box->TakeDamage(7, false);
   }
+  // And its blow: the corner on its side lights up.
+  Engine::Ref<Cordon::DamageBlendController> blend = Cordon::DamageBlendController::Instance.Get();
+  ASSERT_TRUE(blend);
+  blend->SetBlend(leader.GetNode().GetPosition());
   run.game.Wait(0.25);
+  EXPECT_TRUE(blend->topLeftElement->isActive || blend->topRightElement->isActive);
   run.Screenshot("zombies_in_town");
 }
