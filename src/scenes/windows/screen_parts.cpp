@@ -5,7 +5,7 @@
 #include "libs/localization/labels/rich_text_labels.h"
 #include "presentation/widgets/rich_text_label_display.h"
 #include "scenes/ui/vocabulary.h"
-#include "screens/rewards/reward_display.h"
+#include "screens/results/reward_display.h"
 
 namespace Scenes::Parts {
 
@@ -84,7 +84,7 @@ void BuildRewardDisplay(Node& root) {
   auto& element = root.AddComponent<LayoutElement>();
   element.preferredWidth = 170;
   element.preferredHeight = 64;
-  auto& display = root.AddComponent<Screens::RewardDisplay>();
+  auto& display = root.AddComponent<Presentation::Gameplay::RewardDisplay>();
   Node& icon = Place(root, "Icon", {0.0f, 0.5f}, {4, 0}, {56, 56});
   display.rewardImage = Ref<Image>(Picture(icon, ""));
   Node& amount = Fill(root, "Amount", {68, 0, 0, 0});
@@ -93,10 +93,10 @@ void BuildRewardDisplay(Node& root) {
 
 }  // namespace
 
-Template RewardDisplayTemplate() {
-  if (!World::FindTemplate(kRewardDisplayTemplate))
-    World::RegisterTemplate(kRewardDisplayTemplate, &BuildRewardDisplay);
-  return World::FindTemplate(kRewardDisplayTemplate);
+Template InlineRewardTemplate() {
+  if (!World::FindTemplate(kInlineRewardTemplate))
+    World::RegisterTemplate(kInlineRewardTemplate, &BuildRewardDisplay);
+  return World::FindTemplate(kInlineRewardTemplate);
 }
 
 }  // namespace Scenes::Parts

@@ -39,8 +39,7 @@ Text& CardAmount(Node& card) {
 }
 
 Text& CardTimer(Node& card) {
-  return Label(Place(card, "Timer", {0.5f, 0.0f}, {0, 318}, {300, 40}), "", Theme::kSmall,
-               Theme::kQuietText);
+  return Label(Place(card, "Timer", {0.5f, 0.0f}, {0, 318}, {300, 40}), "", Theme::kSmall, Theme::kQuietText);
 }
 
 /// The card's one button along its bottom; its label is the price.
@@ -122,7 +121,7 @@ void BuildOfferCard(Node& root) {
   Node& rewards = Box(middle, "Rewards", {kOfferCard.x - 40, 64});
   Row(rewards, 8);
   entry.rewardDisplayContent = Ref<Node>(rewards);
-  entry.rewardDisplayPrefab = RewardDisplayTemplate();
+  entry.rewardDisplayPrefab = InlineRewardTemplate();
   Text* price = nullptr;
   auto& button = CardButton(root, price);
   entry.costLabel = Ref<Text>(*price);
