@@ -321,7 +321,7 @@ WeaponWindow& BuildWeaponWindow(Node& parent) {
   window.canvas = Ref<Canvas>(*root.GetComponent<Canvas>());
 
   Node& sheet = Fill(root, "Sheet");
-  Block(sheet, Theme::Rgb(0x0c0f14, 0.97f));
+  Block(sheet, Theme::Rgb(0x0c0f14));
   // Inside the safe area, clear of notches and rounded corners.
   Node& safe = Fill(sheet, "Safe");
   safe.AddComponent<SafeArea>();
