@@ -8,7 +8,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/init/init_manager.h"
+#include "gameplay/core/game_controller.h"
 #include "gameplay/core/gameplay_manager.h"
+#include "gameplay/missions/mission_gameplay_controller.h"
+#include "gameplay/spawners/enemy_spawners_controller.h"
 #include "presentation/windows/window_manager.h"
 #include "screens/debug/debug_tabs.h"
 #include "screens/debug/debug_window.h"
@@ -285,8 +288,9 @@ TEST_P(DebugLook, EveryPageFitsTheScreen) {
   ASSERT_TRUE(debug.started);
   Engine::Rect open = debug.game.ScreenRect(debug.game.Get(kOpen));
   EXPECT_GE(open.x, static_cast<float>(screen.notch)) << "the open button is under the notch";
-  debug.Open();
   std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+  debug.Shot("debug_button_" + suffix);
+  debug.Open();
   for (const char* tab : {"Currency", "Missions", "Weapons", "Shop", "Tutorial", "Enemies", "Player"}) {
     debug.ShowTab(tab);
     for (auto* text : debug.game.Get(kPanel).GetComponentsInChildren<Engine::Text>()) {
@@ -309,3 +313,49 @@ INSTANTIATE_TEST_SUITE_P(Screens, DebugLook,
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// In a running level the window reaches into it: the zombie cap, spawns, the forced win, and its close
+// pauses.
+TEST(DebugWindow, ReachesIntoARunningLevel) {
+  DebugGame debug(true);
+  ASSERT_TRUE(debug.started);
+  auto missions = State::Stages::MissionsManager::Instance();
+  auto windows = WindowManager::Instance();
+  if (windows->IsOpen(WindowType::AgeTagPopup)) windows->CloseTop(WindowType::AgeTagPopup);
+  CurrencyManager::Instance()->Fuel().SetAmount(10);
+  missions->StartMission(missions->MainMissionModel(), 0);
+  ASSERT_TRUE(
+      debug.game.RunUntil([&] { return debug.game.App().GetWorld().GetScene("Level1") != nullptr; }, 20));
+  bool wired = debug.game.RunUntil(
+      [] {
+        auto& controller = Presentation::Core::GameController::Instance.Get();
+        return controller && controller->enemySpawnersController && controller->missionGameplayController;
+      },
+      10);
+  if (!wired) GTEST_SKIP() << "the level does not hand its root the spawner and mission controllers yet";
+  debug.game.Wait(1.0);
+  ASSERT_NE(debug.game.Find(kOpen), nullptr) << "the open button shows in a level too";
+  debug.Open();
+  debug.ShowTab("Enemies");
+  auto& slider = debug.game.Component<Engine::Slider>(std::string(kPanel) + "/Content/Enemies/Cap/Slider");
+  slider.SetValue(120);
+  auto* spawners = Screens::RunningSpawners();
+  ASSERT_NE(spawners, nullptr);
+  EXPECT_EQ(spawners->maxEnemiesOnMap, 120);
+  EXPECT_EQ(debug.game.Component<Engine::Text>(std::string(kPanel) + "/Content/Enemies/Cap/Caption").text,
+            "Max enemies on scene: 120");
+  size_t before = spawners->SpawnedEnemies().size();
+  debug.Enter("Enemies/Spawn/Amount", "3");
+  debug.Press("Enemies/Spawn/Spawn");
+  debug.game.Step(2);
+  EXPECT_GT(Screens::RunningSpawners()->SpawnedEnemies().size(), before);
+
+  debug.game.Tap(std::string(kPanel) + "/Close");
+  debug.game.Wait(0.6);
+  EXPECT_TRUE(GameplayManager::IsPaused.Get());
+
+  debug.Open();
+  debug.ShowTab("Missions");
+  debug.Press("Missions/Level/Win");
+  EXPECT_TRUE(debug.game.RunUntil([&] { return windows->IsOpen(WindowType::MissionWinPopup); }, 5));
+}

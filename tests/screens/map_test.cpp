@@ -15,6 +15,7 @@
 #include "presentation/windows/window_manager.h"
 #include "screens/map/mission_select_window.h"
 #include "screens/map/mission_start_popup.h"
+#include "screens/tutorial/tutorial_target.h"
 #include "services/remote_config/local_remote_config.h"
 #include "state/currencies/currency_manager.h"
 #include "state/missions/missions_manager.h"
@@ -102,20 +103,6 @@ class MapGame {
   GameDriver game;
   bool started = false;
 };
-
-/// Stands in for the out-of-fuel popup, which is another screen's.
-class FuelPopupStandIn : public Window {};
-
-void RegisterFuelPopupStandIn(GameDriver& game) {
-  Engine::Node& root = game.Root("FuelPopup");
-  root.SetActive(false);
-  auto& popup = root.AddComponent<FuelPopupStandIn>();
-  popup.windowType = WindowType::OutOfFuelPopup;
-  popup.useCanvas = false;
-  popup.useBackgroundBlend = false;
-  popup.isAnimated = false;
-  WindowManager::Instance()->Register(popup);
-}
 
 }  // namespace
 
@@ -350,7 +337,6 @@ TEST(Briefing, WithRewardedAdsOffTooLittleFuelDisablesPlayUnlessTheMissionIsFree
 TEST(Briefing, AStartRefusedForFuelOffersFuelAndRecordsNothing) {
   MapGame map({.adsOn = "1"});
   ASSERT_TRUE(map.started);
-  RegisterFuelPopupStandIn(map.game);
   auto missions = MissionsManager::Instance();
   auto side = missions->SideMissions().front();
   CurrencyManager::Instance()->Fuel().SetAmount(0);
@@ -369,6 +355,39 @@ TEST(Briefing, AStartRefusedForFuelOffersFuelAndRecordsNothing) {
   auto& tracks = Presentation::Sound::SoundManager::Instance()->MusicTracks();
   EXPECT_FALSE(tracks.count("Music" + Engine::EnumName(side->GetMissionGoals().missionGoal)));
   EXPECT_EQ(map.game.App().GetWorld().GetScene("Level1"), nullptr);
+}
+
+// The whole road by touch: the main menu's play button, the map's main pin, the briefing's play button.
+TEST(Briefing, AMissionStartsFromTheMainMenuByTouch) {
+  MapGame map({});
+  ASSERT_TRUE(map.started);
+  auto windows = WindowManager::Instance();
+  // A first start asks the player's age first; that popup is another screen's business.
+  if (windows->IsOpen(WindowType::AgeTagPopup)) windows->CloseTop(WindowType::AgeTagPopup);
+  if (!windows->IsOpen(WindowType::MainMenu)) windows->Open(WindowType::MainMenu);
+  map.game.Wait(0.8);
+  auto targets = map.game.Get("Windows/MainMenu").GetComponentsInChildren<Screens::TutorialTarget>();
+  auto menuPlay =
+      std::find_if(targets.begin(), targets.end(), [](auto* target) { return target->id == "Play"; });
+  ASSERT_NE(menuPlay, targets.end());
+  map.game.Tap(map.game.ScreenCentre((*menuPlay)->GetNode()));
+  map.game.Wait(0.8);
+  ASSERT_TRUE(windows->IsOpen(WindowType::MissionSelect));
+  map.game.Tap(map.game.ScreenCentre(map.MainPin().buttonRect->GetNode()));
+  map.game.Wait(0.8);
+  ASSERT_TRUE(windows->IsOpen(WindowType::MissionStartPopup));
+  CurrencyManager::Instance()->Fuel().SetAmount(10);
+  targets = map.game.Get("Windows/MissionStartPopup").GetComponentsInChildren<Screens::TutorialTarget>();
+  auto briefingPlay = std::find_if(targets.begin(), targets.end(),
+                                   [](auto* target) { return target->id == "MissionMainPlay"; });
+  ASSERT_NE(briefingPlay, targets.end());
+  map.game.Tap(map.game.ScreenCentre((*briefingPlay)->GetNode()));
+  EXPECT_TRUE(map.game.RunUntil([&] { return map.game.App().GetWorld().GetScene("Level1") != nullptr; }, 15));
+  map.game.Wait(1.0);
+  EXPECT_FALSE(windows->IsOpen(WindowType::MainMenu));
+  EXPECT_FALSE(windows->IsOpen(WindowType::MissionSelect));
+  EXPECT_EQ(MissionsManager::Instance()->CurrentMission(), MissionsManager::Instance()->MainMissionModel());
+  map.Shot("level_started.png");
 }
 
 TEST(Briefing, DataOfAnotherKindIsRefused) {

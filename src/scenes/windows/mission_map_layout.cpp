@@ -9,6 +9,8 @@
 #include "presentation/widgets/title_desc_element.h"
 #include "scenes/ui/vocabulary.h"
 #include "screens/map/localized_caption.h"
+#include "screens/results/reward_display.h"
+#include "screens/tutorial/tutorial_target.h"
 
 namespace Scenes {
 
@@ -133,8 +135,11 @@ void BuildRewardRow(Node& root) {
   auto& layout = root.AddComponent<LayoutElement>();
   layout.preferredWidth = 200;
   layout.preferredHeight = 96;
-  Picture(Place(root, "Icon", {0.0f, 0.5f}, {0, 0}, {80, 80}), "");
-  Heading(Place(root, "Amount", {0.0f, 0.5f}, {96, 0}, {104, 80}), "", Theme::kTitle).align = TextAlign::Left;
+  auto& reward = root.AddComponent<Presentation::Gameplay::RewardDisplay>();
+  reward.rewardImage = Ref<Image>(Picture(Place(root, "Icon", {0.0f, 0.5f}, {0, 0}, {80, 80}), ""));
+  Text& amount = Heading(Place(root, "Amount", {0.0f, 0.5f}, {96, 0}, {104, 80}), "", Theme::kTitle);
+  amount.align = TextAlign::Left;
+  reward.amountText = Ref<Text>(amount);
 }
 
 Engine::Button& IconButton(Node& node, const char* sprite) {
@@ -202,6 +207,8 @@ Screens::MissionStartDisplay& BuildDisplay(Node& panel, const std::string& name,
   });
   Node& label = *play.Find("Label");
   label.AddComponent<Screens::LocalizedCaption>().localizationId = "briefing_play";
+  // The tutorial points at the main mission's play button.
+  if (main) play.AddComponent<Screens::TutorialTarget>().id = "MissionMainPlay";
   display.startMissionButton = Ref<Engine::Button>(button);
 
   display.titleLabelPanelPrefab = World::FindTemplate(kGoalRow);

@@ -20,9 +20,6 @@
 #include "state/tutorial/tutorial_manager.h"
 #include "state/weapons/weapon_manager.h"
 
-// TEMPORARY until the level lands its debug operations.
-#define LEVEL_CALL(x) static_cast<void>(sizeof((x), 0))
-
 namespace Screens {
 
 using Presentation::Core::GameController;
@@ -104,12 +101,11 @@ void DebugTabEnemies::ValueChangeCheck() {
 void DebugTabEnemies::SpawnEnemyButton() {
   auto* spawners = RunningSpawners();
   if (!spawners || !input) return;
-  if (auto amount = ParseDebugInt(input->GetText()))
-    LEVEL_CALL(spawners->SpawnSingleEnemyOnRandomPos(*amount));
+  if (auto amount = ParseDebugInt(input->GetText())) spawners->SpawnSingleEnemyOnRandomPos(*amount);
 }
 
 void DebugTabEnemies::DebugRuntimeSpawn() {
-  if (auto* spawners = RunningSpawners()) LEVEL_CALL(spawners->DebugSpawn());
+  if (auto* spawners = RunningSpawners()) spawners->DebugSpawn();
 }
 
 void DebugTabEnemies::EnemyGodModeToggle(bool value) {
@@ -190,11 +186,11 @@ void DebugTabMissions::RerollSideMission() {
 }
 
 void DebugTabMissions::ForceWinMission() {
-  if (auto* mission = RunningMission()) LEVEL_CALL(mission->ForceWinMission());
+  if (auto* mission = RunningMission()) mission->ForceWinMission();
 }
 
 void DebugTabMissions::ForceLoseMission() {
-  if (auto* mission = RunningMission()) LEVEL_CALL(mission->ForceLoseMission());
+  if (auto* mission = RunningMission()) mission->ForceLoseMission();
 }
 
 // --- currencies

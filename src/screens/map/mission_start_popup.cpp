@@ -6,9 +6,9 @@
 #include "engine/core/enum_names.h"
 #include "engine/ui/image.h"
 #include "libs/localization/localization_manager.h"
-#include "presentation/assets/asset_manager.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/widgets/title_desc_element.h"
+#include "screens/results/reward_display.h"
 #include "state/currencies/currency_manager.h"
 #include "state/missions/missions_manager.h"
 #include "state/remote/remote_config.h"
@@ -24,17 +24,6 @@ void DestroyChildren(const Engine::Ref<Engine::Node>& parent) {
   if (!parent) return;
   auto& world = Engine::Application::Current().GetWorld();
   for (Engine::Node* child : parent->GetChildren()) world.Destroy(*child);
-}
-
-/// Shows one reward on a row made from the rewards template: the currency's icon and the amount.
-void InitRewardRow(Engine::Node& row, State::Currency::CurrencyType currency, int amount) {
-  if (auto* icon = row.Find("Icon"); icon && icon->GetComponent<Engine::Image>()) {
-    auto manager = Presentation::Assets::AssetManager::Instance();
-    const auto* sprite = manager ? manager->GetSprite("Currency" + Engine::EnumName(currency)) : nullptr;
-    icon->GetComponent<Engine::Image>()->sprite = sprite ? sprite->path : std::string();
-  }
-  if (auto* text = row.Find("Amount"); text && text->GetComponent<Engine::Text>())
-    text->GetComponent<Engine::Text>()->text = std::to_string(amount);
 }
 
 }  // namespace
@@ -105,7 +94,8 @@ void MissionStartDisplay::InitRewards() {
     auto currency = rewards.prizeItems[i];
     Engine::Node& row =
         world.Instantiate(rewardsPrefab, rewardsContent.Get(), "Reward" + Engine::EnumName(currency));
-    InitRewardRow(row, currency, rewards.prizeAmounts[i]);
+    if (auto* reward = row.GetComponent<Presentation::Gameplay::RewardDisplay>())
+      reward->Init(currency, rewards.prizeAmounts[i]);
   }
 }
 
