@@ -373,6 +373,7 @@ TEST(Briefing, AMissionStartsFromTheMainMenuByTouch) {
   map.game.Tap(map.game.ScreenCentre((*menuPlay)->GetNode()));
   map.game.Wait(0.8);
   ASSERT_TRUE(windows->IsOpen(WindowType::MissionSelect));
+  map.Shot("map_from_menu.png");
   map.game.Tap(map.game.ScreenCentre(map.MainPin().buttonRect->GetNode()));
   map.game.Wait(0.8);
   ASSERT_TRUE(windows->IsOpen(WindowType::MissionStartPopup));

@@ -255,6 +255,24 @@ Screens::MissionSelectWindow& BuildMissionSelect(Node& parent) {
   window.linesContent = Ref<Node>(Fill(map, "Lines"));
   window.pinContent = Ref<Node>(Fill(map, "Pins"));
 
+  // Beside the map: which pin is which.
+  Node& legend = Panel(Place(node, "Legend", {1.0f, 0.5f}, {-48, 54}, {320, 250}));
+  legend.GetComponent<Image>()->raycastTarget = false;
+  struct Entry {
+    const char* sprite;
+    const char* caption;
+    float top;
+    glm::vec2 size;
+  };
+  for (const Entry& entry : {Entry{"PinMain", "briefing_main", 24, {70, 90}},
+                             Entry{"PinNormal", "briefing_side", 136, {62, 80}}}) {
+    std::string name = entry.caption;
+    Picture(Place(legend, name + "Pin", {0.0f, 0.0f}, {32, entry.top}, entry.size), entry.sprite);
+    Caption(Place(legend, name, {0.0f, 0.0f}, {122, entry.top + 16}, {180, 60}), entry.caption, Theme::kBody,
+            Theme::kText, false)
+        .align = TextAlign::Left;
+  }
+
   Node& safe = Fill(node, "Safe");
   safe.AddComponent<Presentation::Widgets::SafeArea>();
   Caption(Place(safe, "Title", {0.5f, 0.0f}, {0, 86}, {700, 90}), "map_title", Theme::kHeading, Theme::kText,
