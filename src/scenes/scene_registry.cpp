@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/ui_painter.h"
+#include "scenes/enemies/enemy_templates.h"
 #include "scenes/flow/startup_scenes.h"
 #include "scenes/initial/initial_components.h"
 #include "scenes/level/level_scene.h"
@@ -23,6 +24,7 @@ void RegisterAll() {
   RegisterInitialComponents();
   RegisterStartupScenes();
   Level::RegisterLevelScene();
+  Enemies::RegisterEnemyTemplates();
 }
 
 }  // namespace Scenes

@@ -24,6 +24,8 @@
 #include "presentation/scenes/scene_manager.h"
 #include "presentation/windows/window_manager.h"
 #include "services/remote_config/local_remote_config.h"
+#include "state/currencies/currency_manager.h"
+#include "state/missions/missions_manager.h"
 #include "state/remote/analytics_manager.h"
 #include "state/tutorial/tutorial_manager.h"
 #include "support/game_driver.h"
@@ -94,6 +96,17 @@ class RunningGame {
     scenes->UnloadSceneAsync(Presentation::Scenes::SceneManager::kMenu);
     EXPECT_TRUE(game.RunUntil([this] { return IsLoaded("Level1") && !IsLoaded("Menu"); }, 10));
     Settle();
+  }
+  /// The main mission from the briefing, on a full tank: the real level loads and its character opens the
+  /// HUD.
+  bool StartMainMission() {
+    auto missions = State::Stages::MissionsManager::Instance();
+    State::Currency::CurrencyManager::Instance()->Fuel().SetAmount(99);
+    auto mission = missions->MainMissionModel();
+    missions->StartMission(mission, missions->GetFuelCost(*mission));
+    bool started = game.RunUntil([this] { return IsLoaded("Level1") && IsOpen(WindowType::GameHud); }, 20);
+    Settle();
+    return started;
   }
   bool BackInTheMenu() {
     return game.RunUntil([this] { return IsLoaded("Menu") && !IsLoaded("Level1"); }, 10);

@@ -12,6 +12,7 @@
 #include "screens/hud/game_hud.h"
 #include "screens/hud/mission_target_row.h"
 #include "screens/hud_fixture.h"
+#include "screens/settings/settings_popup.h"
 #include "state/content/content_constants.h"
 
 using namespace ScreenTesting;
@@ -178,12 +179,12 @@ TEST_F(Hud, FollowsTheLevelsNotificationsOnlyWhileOpen) {
   for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(counts()[i], before[i] + 1) << "reopened: " << i;
 }
 
-TEST_F(Hud, ShowsTheEquippedWeaponsRounds) {
+TEST_F(Hud, CountsTheLiveZombiesAgainstTheLevelsLimitWhenAsked) {
   OpenHud();
-  Cordon::Weapon* weapon = level.character.GetEquippedWeapon();
-  if (!weapon) GTEST_SKIP() << "the character holds no weapon outside a real level";
-  EXPECT_EQ(Text("Status/Ammo/Current"), std::to_string(weapon->GetAmmunitionCurrent()));
-  EXPECT_EQ(Text("Status/Ammo/Total"), std::to_string(weapon->GetAmmunitionTotal()));
+  level.spawners.maxEnemiesOnMap = 40;
+  TheHud().OnCreateEnemy();
+  EXPECT_EQ(TheHud().zombiesOnSceneText->text,
+            "Zombies on scene: " + std::to_string(level.spawners.SpawnedEnemies().size()) + " / 40");
 }
 
 // The level goes before the HUD's close has finished: nothing may touch the character that went with it.
@@ -202,13 +203,29 @@ TEST_F(Hud, TheBackKeyAsksForTheMissionSettings) {
   run.game.Back();
   run.Settle();
   EXPECT_TRUE(run.IsOpen(WindowType::GameHud)) << "the back key never closes the HUD";
-  bool settingsRegistered = true;
-  try {
-    run.Windows().GetReferencedWindow(WindowType::SettingsPopup);
-  } catch (const std::out_of_range&) {
-    settingsRegistered = false;
-  }
-  if (settingsRegistered) {
-    EXPECT_TRUE(run.IsOpen(WindowType::SettingsPopup));
-  }
+  ASSERT_TRUE(run.IsOpen(WindowType::SettingsPopup));
+  auto& settings = static_cast<Presentation::Settings::SettingsPopup&>(
+      run.Windows().GetReferencedWindow(WindowType::SettingsPopup));
+  ASSERT_TRUE(settings.currentData);
+  EXPECT_TRUE(settings.currentData->isMissionSettings);
+}
+
+// The real level: the character opens the HUD at its spawn, with its own health and its weapon's rounds.
+TEST(HudInALevel, ShowsTheCharactersHealthWeaponAndRounds) {
+  RunningGame run({.window = true});
+  ASSERT_TRUE(run.StartMainMission());
+  auto& hud = static_cast<GameHud&>(run.Windows().GetReferencedWindow(WindowType::GameHud));
+  ASSERT_TRUE(hud.currentData && hud.currentData->character);
+  Cordon::Character& character = *hud.currentData->character;
+  Cordon::Weapon* weapon = character.GetEquippedWeapon();
+  ASSERT_NE(weapon, nullptr);
+  run.game.Step(2);
+  EXPECT_EQ(hud.ammoCurrentText->text, std::to_string(weapon->GetAmmunitionCurrent()));
+  EXPECT_EQ(hud.ammoTotalText->text, std::to_string(weapon->GetAmmunitionTotal()));
+  EXPECT_EQ(hud.healthText->text,
+            std::to_string(character.PlayerHealth) + " / " +
+                std::to_string(Content::Player::ContentPlayer::Instance().playerHealth));
+  EXPECT_FALSE(run.game.Get("Windows/GameHud/SafeArea/Tasks").GetChildren().empty()) << "the mission's tasks";
+  EXPECT_FALSE(hud.weaponImage->sprite.empty());
+  run.Screenshot("hud_level");
 }

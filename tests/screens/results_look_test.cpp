@@ -92,7 +92,9 @@ TEST_P(ScreenLook, TheHudKeepsItsPartsApartAndTheMiddleClear) {
       EXPECT_TRUE(rects[i].Intersect(rects[j]).Empty()) << parts[i] << " overlaps " << parts[j];
   glm::vec2 centre = run.game.ScreenSize() * 0.5f;
   for (size_t i = 0; i < rects.size(); ++i) EXPECT_FALSE(rects[i].Contains(centre)) << parts[i];
-  EXPECT_EQ(run.game.HitAt(centre), nullptr) << "the aim stays free for the level's controls";
+  Engine::Node& hud = run.game.Get("Windows/GameHud");
+  for (Engine::Node* hit = run.game.HitAt(centre); hit; hit = hit->GetParent())
+    EXPECT_NE(hit, &hud) << "the aim stays free for the level's controls";
   ExpectReadable(run.game.Get("Windows/GameHud"));
 }
 

@@ -6,11 +6,14 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "gameplay/core/controls_manager.h"
 #include "gameplay/core/gameplay_manager.h"
 #include "presentation/scenes/scene_manager.h"
 #include "presentation/sound/sound_manager.h"
 #include "screens/menu_game.h"
+#include "screens/settings/on_off_button.h"
 #include "screens/settings/settings_popup.h"
 #include "state/remote/remote_config.h"
 #include "state/save/save_manager.h"
@@ -166,6 +169,8 @@ TEST(Settings, ReturnToTheMenuSwitchesTheScenesOnce) {
 
   ScreenFor(*s.game, WindowType::GameHud);
   WindowManager::Instance()->Open(WindowType::GameHud);
+  Settle(*s.game);
+  s.pauses.clear();
   s.Open(true);
   s.Slider("MusicVolume").SetValue(0.25f);
   glm::vec2 back = s.game->ScreenCentre(s.game->Get(Path("Actions/MainMenu")));
@@ -188,4 +193,43 @@ TEST(Settings, ReturnToTheMenuSwitchesTheScenesOnce) {
   for (Engine::Scene* scene : world.LoadedScenes())
     if (scene->GetName() == "Menu") ++menus;
   EXPECT_EQ(menus, 1);
+}
+
+// The level's control switches act on the level's controls at once, and on nothing once the level is gone.
+TEST(Settings, ControlSwitchesActOnTheLevelsControlsOnly) {
+  SettingsGame s;
+  Engine::Node& switchNode = s.game->Root("Switch");
+  switchNode.SetActive(false);
+  Engine::Node& label = switchNode.CreateChild("Label");
+  label.AddComponent<Engine::Text>().text = "configured";
+  switchNode.AddComponent<Engine::Button>();
+  auto& aim = switchNode.AddComponent<Presentation::Settings::OnOffButton>();
+  aim.btnType = Presentation::Settings::OnOffButton::ButtonType::DoubleTapToAim;
+
+  // Without a level the switch keeps its look.
+  switchNode.SetActive(true);
+  s.game->Step();
+  EXPECT_EQ(label.GetComponent<Engine::Text>()->text, "configured");
+  switchNode.SetActive(false);
+
+  Engine::Node& level = s.game->Root("Controls");
+  auto& controls = level.AddComponent<Presentation::ControlsManager>();
+  switchNode.SetActive(true);
+  s.game->Step();
+  EXPECT_EQ(label.GetComponent<Engine::Text>()->text, "Double tap to aip ON");
+  aim.Click();
+  EXPECT_FALSE(controls.IsAimDoubleTapOn);
+  EXPECT_EQ(label.GetComponent<Engine::Text>()->text, "Double tap to aip OFF");
+
+  // The popup's sprint switch shows the controls' state in a mission.
+  s.Open(true);
+  EXPECT_EQ(s.game->Component<Engine::Text>(Path("Sprint/SprintToggle/Label")).text, "Toggle sprint OFF");
+  s.game->Tap(Path("Sprint/SprintToggle"));
+  s.game->Step();
+  EXPECT_EQ(s.game->Component<Engine::Text>(Path("Sprint/SprintToggle/Label")).text, "Toggle sprint ON");
+
+  s.game->App().GetWorld().Destroy(level);
+  s.game->Step(2);
+  aim.Click();  // the level is gone: nothing to switch, and nothing breaks
+  EXPECT_EQ(label.GetComponent<Engine::Text>()->text, "Double tap to aip ON");
 }

@@ -122,10 +122,10 @@ TEST_F(Shop, OffersShowNewestFirstAndAWeaponOfferIsBought) {
     if (!child->IsPendingDestroy()) names.push_back(child->GetName());
   EXPECT_EQ(names, (std::vector<std::string>{"special_offer_shotgun", "special_offer_supplies_s"}));
   const std::string offer = Card("Offers", "special_offer_shotgun");
-  EXPECT_TRUE(Shown(offer + "/Weapon"));
-  EXPECT_EQ(TextAt(offer + "/Weapon/WeaponName"), "Shotgun");
+  EXPECT_TRUE(Shown(offer + "/Contents/Weapon"));
+  EXPECT_EQ(TextAt(offer + "/Contents/Weapon/WeaponName"), "Shotgun");
   EXPECT_FALSE(TextAt(offer + "/Timer").empty());
-  EXPECT_FALSE(Shown(Card("Offers", "special_offer_supplies_s") + "/Weapon"));
+  EXPECT_FALSE(Shown(Card("Offers", "special_offer_supplies_s") + "/Contents/Weapon"));
   Shot("shop-offers");
 
   int softBefore = Currencies().Soft().Amount();

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/graphics/graphics_system.h"
@@ -81,7 +82,10 @@ Node* FindByName(Node& node, std::string_view name, bool includeInactive) {
 
 Node* GameDriver::Find(std::string_view pathOrName, bool includeInactive) const {
   const size_t slash = pathOrName.find('/');
-  for (Scene* each : app->GetWorld().LoadedScenes()) {
+  // The kept nodes last: overlays that stay across scene loads (the tester's ad) live there.
+  std::vector<Scene*> scenes = app->GetWorld().LoadedScenes();
+  scenes.push_back(&app->GetWorld().PersistentScene());
+  for (Scene* each : scenes) {
     for (Node* root : each->GetRoots()) {
       if (!includeInactive && !root->IsActiveInHierarchy()) continue;
       if (slash == std::string_view::npos) {

@@ -62,7 +62,8 @@ class GameDriver {
   // --- scene
   /// A new root in a scene of the driver's own (created on first use), with a canvas when asked.
   Engine::Node& Root(const std::string& name, bool canvas = true);
-  /// A node by path from a root ("Menu/Panel/Play"), or by name anywhere (the first in depth-first order);
+  /// A node by path from a root ("Menu/Panel/Play"), or by name anywhere (the first in depth-first order, the
+  /// nodes kept across scene loads last);
   /// only nodes active in the hierarchy unless `includeInactive`. Null when there is none.
   Engine::Node* Find(std::string_view pathOrName, bool includeInactive = false) const;
   /// As `Find`, but a missing node fails the test with its path, and throws.

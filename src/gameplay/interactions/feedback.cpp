@@ -15,8 +15,8 @@ SoundManager* Sound() {
 }  // namespace
 
 void ShowProgress(float current, float max) {
-  (void)current;
-  (void)max;
+  if (Cordon::Crosshair* crosshair = Cordon::Crosshair::Instance->Get())
+    crosshair->UpdateRadialImage(current, max);
 }
 
 void PlayOnce(const std::string& id) {

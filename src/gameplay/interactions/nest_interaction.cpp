@@ -7,6 +7,7 @@
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/render/mesh_renderer.h"
+#include "gameplay/enemies/enemy_bar_display.h"
 #include "gameplay/interactions/feedback.h"
 #include "gameplay/missions/mission_gameplay_controller.h"
 #include "state/content/content_enemies.h"
@@ -37,6 +38,7 @@ float NestInteraction::FullHealth() const {
 void NestInteraction::CreationStep() {
   InteractionElement::CreationStep();
   health = FullHealth();
+  if (auto* bar = enemyBarDisplay.Get()) bar->Init(health);
   meshRenderers.clear();
   for (Engine::MeshRenderer* renderer : GetNode().GetComponentsInChildren<Engine::MeshRenderer>(true))
     meshRenderers.emplace_back(renderer);
@@ -46,6 +48,7 @@ void NestInteraction::CreationStep() {
 
 void NestInteraction::TakeDamage(int damage, bool /*isHeadShot*/) {
   health -= static_cast<float>(damage);
+  if (auto* bar = enemyBarDisplay.Get()) bar->RefreshHealthBar(health);
   if (health > 0 || dieEffectStarted) return;
   canHit = false;
   if (MissionIsDestroy())
@@ -79,6 +82,7 @@ void NestInteraction::ResetStatus() {
   InteractionElement::ResetStatus();
   if (!IsCreated()) return;
   health = FullHealth();
+  if (auto* bar = enemyBarDisplay.Get()) bar->Init(health);
   dieEffectStarted = false;
   dissolve = -1;
   canHit = true;

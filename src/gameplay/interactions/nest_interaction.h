@@ -14,6 +14,9 @@
 namespace Engine {
 class MeshRenderer;
 }
+namespace Presentation::Core::Enemies {
+class EnemyBarDisplay;
+}
 
 namespace Presentation::Gameplay::InteractionElements {
 
@@ -26,6 +29,8 @@ class NestInteraction : public Base::InteractionElement, public Presentation::Co
   /// The nest's row in the enemies content.
   std::string id;
   float health = 100;
+  /// The health bar over the nest.
+  Engine::Ref<Presentation::Core::Enemies::EnemyBarDisplay> enemyBarDisplay;
   /// Every mesh renderer below the node, taken at creation; the dissolve shades them.
   std::vector<Engine::Ref<Engine::MeshRenderer>> meshRenderers;
   bool dieEffectStarted = false;

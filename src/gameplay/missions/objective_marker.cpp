@@ -37,11 +37,7 @@ void ObjectiveMarker::Hide() {
 void ObjectiveMarker::OnPlayerSpawn() {
   if (Cordon::Character* character = Cordon::Character::Instance->Get()) {
     playerTransform = Engine::Ref<Engine::Node>(character->GetNode());
-    // The world camera: the one under the character that draws first.
-    Engine::Camera* world = nullptr;
-    for (Engine::Camera* camera : character->GetNode().GetComponentsInChildren<Engine::Camera>())
-      if (!world || camera->depth < world->depth) world = camera;
-    cam = Engine::Ref<Engine::Camera>(world);
+    cam = Engine::Ref<Engine::Camera>(character->GetCameraWorld());
   }
   Hide();
 }

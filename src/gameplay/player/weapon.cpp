@@ -40,11 +40,21 @@ void Weapon::InitWeapon(std::shared_ptr<State::Weapons::WeaponBase> owned) {
 }
 
 void Weapon::OnCreate() {
-  animator = GetNode().GetComponentInChildren<Engine::Animator>(true);
-  attachmentManager = GetNode().GetComponent<Shooter::WeaponAttachmentManager>();
+  GetAnimator();
+  GetAttachmentManager();
   if (auto* character = Shooter::ServiceLocator::GameMode().GetPlayerCharacter()) {
     if (Engine::Camera* camera = character->GetCameraWorld()) playerCamera = camera->GetNode();
   }
+}
+
+Engine::Animator* Weapon::GetAnimator() const {
+  if (!animator) animator = GetNode().GetComponentInChildren<Engine::Animator>(true);
+  return animator.Get();
+}
+
+Shooter::WeaponAttachmentManager* Weapon::GetAttachmentManager() const {
+  if (!attachmentManager) attachmentManager = GetNode().GetComponent<Shooter::WeaponAttachmentManager>();
+  return attachmentManager.Get();
 }
 
 void Weapon::OnEnable() {
@@ -63,7 +73,7 @@ void Weapon::OnFirstFrame() {
 }
 
 void Weapon::TakeAttachments() {
-  if (!attachmentManager) return;
+  if (!GetAttachmentManager()) return;
   scopeBehaviour = attachmentManager->GetEquippedScope();
   magazineBehaviour = attachmentManager->GetEquippedMagazine();
   muzzleBehaviour = attachmentManager->GetEquippedMuzzle();

@@ -86,7 +86,8 @@ class Weapon : public Shooter::WeaponBehaviour {
   Shooter::AudioClipRef GetAudioClipBoltAction() const override { return audioClipBoltAction; }
   Shooter::AudioClipRef GetAudioClipFire() const override;
   bool HasCycledReload() const override { return cycledReload; }
-  Engine::Animator* GetAnimator() const override { return animator.Get(); }
+  /// Found on first use as well: the character asks while the weapon's tree is still being made.
+  Engine::Animator* GetAnimator() const override;
   bool CanReloadAimed() const override { return canReloadAimed; }
   bool IsAutomatic() const override { return automatic; }
   bool HasAmmunition() const override { return ammunitionCurrent > 0; }
@@ -104,7 +105,7 @@ class Weapon : public Shooter::WeaponBehaviour {
   std::shared_ptr<const Engine::AnimatorController> GetAnimatorController() const override {
     return controller;
   }
-  Shooter::WeaponAttachmentManager* GetAttachmentManager() const override { return attachmentManager.Get(); }
+  Shooter::WeaponAttachmentManager* GetAttachmentManager() const override;
 
   void Fire(float spreadMultiplier) override;
   void Reload() override;
@@ -123,8 +124,8 @@ class Weapon : public Shooter::WeaponBehaviour {
   void OnPauseAction(bool paused);
   void TakeAttachments();
 
-  Engine::Ref<Engine::Animator> animator;
-  Engine::Ref<Shooter::WeaponAttachmentManager> attachmentManager;
+  mutable Engine::Ref<Engine::Animator> animator;
+  mutable Engine::Ref<Shooter::WeaponAttachmentManager> attachmentManager;
   int ammunitionCurrent = 0;
   Engine::Ref<Shooter::Scope> scopeBehaviour;
   Engine::Ref<Shooter::Magazine> magazineBehaviour;

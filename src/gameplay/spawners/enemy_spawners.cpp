@@ -306,10 +306,12 @@ void TargetEnemySpawner::StartSpawn(glm::vec3 spawnPosition) {
 // --- debug
 
 void DebugEnemySpawner::OnFirstFrame() {
-  GetNode().SetActive(false);
+  // Shown first by the debug window itself: its spawn goes on.
+  if (!spawnRequested) GetNode().SetActive(false);
 }
 
 void DebugEnemySpawner::StartSpawn() {
+  spawnRequested = true;
   if (auto players = State::Player::PlayerManager::Instance()) players->TeleportPlayer(playerSpawnPos);
   SpawnEnemies();
 }

@@ -172,6 +172,9 @@ class DebugEnemySpawner : public EnemySpawnerBase {
   /// Hidden until the debug window shows it.
   void OnFirstFrame() override;
   std::string TypeName() const override { return "DebugEnemySpawner"; }
+
+ private:
+  bool spawnRequested = false;
 };
 
 }  // namespace Presentation::Core::Enemies

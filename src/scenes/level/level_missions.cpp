@@ -7,10 +7,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/render/model.h"
 #include "gameplay/core/game_controller.h"
+#include "gameplay/enemies/enemy_bar_display.h"
 #include "gameplay/interactions/bomb_interaction.h"
 #include "gameplay/interactions/computer_interaction.h"
 #include "gameplay/interactions/deploy_package_place.h"
@@ -101,18 +103,19 @@ void Computer(Engine::Node& node, Models& models) {
   computer.indicatorArea = Engine::Ref<Engine::Node>(ring);
 }
 
-void Nest(Engine::Node& node, Models& models) {
-  node.SetTag("Enemy");
+void Nest(Engine::Node& node, Models&) {
+  // The nest's body, hit boxes and health bar come from its enemy template; the element makes it a
+  // mission target.
   auto& nest = node.AddComponent<NestInteraction>();
   nest.id = kNestEnemyId;
-  models.Add("nest", node);
-  Engine::Node& hitbox = node.CreateChild("Hitbox_Hips");
-  hitbox.SetTag("Enemy");
-  hitbox.SetLayer(Engine::Layers::Enemy);
-  auto& sphere = hitbox.AddComponent<Engine::SphereCollider>();
-  sphere.radius = 1.1f;
-  sphere.center = {0, 0.7f, 0};
-  nest.objectCollider = Engine::Ref<Engine::Collider>(&sphere);
+  if (Engine::Template body = Engine::World::FindTemplate(kNestEnemyId)) {
+    body.build(node);
+  } else {
+    Engine::Log::Warning(fmt::format("Missing prefab id: {}", kNestEnemyId));
+  }
+  nest.objectCollider = Engine::Ref<Engine::Collider>(node.GetComponentInChildren<Engine::Collider>(true));
+  nest.enemyBarDisplay = Engine::Ref<Presentation::Core::Enemies::EnemyBarDisplay>(
+      node.GetComponentInChildren<Presentation::Core::Enemies::EnemyBarDisplay>(true));
 }
 
 void Extermination(Engine::Node& node, Models&) {
@@ -141,12 +144,15 @@ void PlaceAll(Engine::Node& parent, Engine::Node& town, const Kind& kind, Models
 }
 
 void BuildObjectiveMarker(Engine::Node& canvas) {
-  Engine::Node& node = Ui::Place(canvas, "ObjectiveMarker", {0, 0}, {0, 0}, {96, 132});
+  // The marker's centre sits on the target's foot; the distance and the icon stand in its upper half, so
+  // that the element itself stays in sight under the chevron that points down at it.
+  Engine::Node& node = Ui::Place(canvas, "ObjectiveMarker", {0, 0}, {0, 0}, {160, 400});
   auto& marker = node.AddComponent<ObjectiveMarker>();
   marker.rectTransform = Engine::Ref<Engine::RectTransform>(node.GetComponent<Engine::RectTransform>());
-  Ui::Picture(Ui::Place(node, "Icon", {0.5f, 0}, {0, 48}, {96, 96}), "InteractionMarker");
-  Engine::Text& distance =
-      Ui::Label(Ui::Place(node, "Distance", {0.5f, 1}, {0, -16}, {200, 40}), "", Theme::kSmall, Theme::kText);
+  Engine::Node& label = Ui::Place(node, "Distance", {0.5f, 0}, {0, 0}, {160, 40});
+  Ui::Picture(Ui::Place(node, "Icon", {0.5f, 0}, {0, 44}, {96, 96}), "InteractionMarker");
+  Ui::Block(label, Theme::Rgb(0x171b22, 0.7f));
+  Engine::Text& distance = Ui::Label(Ui::Fill(label, "Text"), "", Theme::kSmall, Theme::kText);
   distance.weight = Engine::FontWeight::Bold;
   marker.distanceText = Engine::Ref<Engine::Text>(distance);
 }
@@ -169,7 +175,12 @@ void BuildMissionSide(LevelParts& parts) {
   for (const Kind& kind : kinds) PlaceAll(missions, parts.town, kind, models);
   elements.FillList();
 
-  (void)tasks;
+  if (auto* root = parts.root.GetComponent<Presentation::Core::GameController>()) {
+    root->missionElementsController = Engine::Ref<MissionElementsController>(elements);
+    root->missionGameplayController = Engine::Ref<MissionGameplayController>(tasks);
+  } else {
+    Engine::Log::Error("The level's root has no game controller to run its missions");
+  }
   BuildObjectiveMarker(parts.canvas);
 }
 

@@ -120,17 +120,18 @@ void BuildControls(Engine::Node& canvas) {
   Engine::Node& swipe = Place(controls, "SwipeArea", {1, 0.5f}, {-480, 0}, {960, 1080});
   Block(swipe, {0, 0, 0, 0});
   swipe.AddComponent<Presentation::Core::Player::AimDetection>();
-  Engine::Node& lookArea = Place(controls, "LookStick", {1, 1}, {-560, -300}, {520, 520});
+  Engine::Node& lookArea = Place(controls, "LookStick", {1, 1}, {-420, -60}, {520, 520});
   manager.lookDynamicJoystick = Stick(lookArea, "Look");
   if (!External::Analytics::RemoteConfig::SteeringJoystick()) lookArea.SetActive(false);
 
-  Engine::Node& moveArea = Place(controls, "MoveStick", {0, 1}, {380, -330}, {720, 600});
+  Engine::Node& moveArea = Place(controls, "MoveStick", {0, 1}, {40, -40}, {720, 600});
   auto& move = Stick(moveArea, "Move");
   move.followsMovementKeys = true;
   manager.movementDynamicJoystick = move;
 
   Engine::Node& buttons = Fill(controls, "Buttons");
-  Engine::Node& fire = ActionButton(buttons, "Fire", "ActionFire", {-190, -230}, 230, "LMB");
+  // Placed by their lower right corners, around the right thumb.
+  Engine::Node& fire = ActionButton(buttons, "Fire", "ActionFire", {-70, -110}, 240, "LMB");
   auto& fireEvents = fire.AddComponent<Presentation::Widgets::ButtonEvents>();
   Engine::Ref<Presentation::ControlsManager> ref(manager);
   fireEvents.PressStart.Subscribe(manager, [ref] { ref->FireStart(); });
@@ -139,11 +140,11 @@ void BuildControls(Engine::Node& canvas) {
   auto click = [&](Engine::Node& button, void (Presentation::ControlsManager::*action)()) {
     button.AddComponent<Engine::Button>().onClick.Subscribe(manager, [ref, action] { ((*ref).*action)(); });
   };
-  click(ActionButton(buttons, "Aim", "ActionAim", {-430, -200}, 160, "RMB"),
+  click(ActionButton(buttons, "Aim", "ActionAim", {-330, -90}, 160, "RMB"),
         &Presentation::ControlsManager::Zoom);
-  click(ActionButton(buttons, "Reload", "ActionReload", {-170, -470}, 150, "R"),
+  click(ActionButton(buttons, "Reload", "ActionReload", {-115, -380}, 150, "R"),
         &Presentation::ControlsManager::Reload);
-  click(ActionButton(buttons, "Knife", "ActionKnife", {-400, -420}, 140, "V"),
+  click(ActionButton(buttons, "Knife", "ActionKnife", {-340, -300}, 140, "V"),
         &Presentation::ControlsManager::KnifeAttack);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "gameplay/core/game_controller.h"
 #include "presentation/scenes/scene_anchor.h"
+#include "scenes/enemies/enemy_templates.h"
 #include "scenes/player/player_templates.h"
 
 namespace Scenes::Level {
@@ -26,6 +27,8 @@ void BuildLevel(Engine::Scene& scene) {
 void RegisterLevelScene() {
   Engine::World::RegisterScene("Level1", &BuildLevel);
   Player::RegisterPlayerTemplates();
+  // The mission side builds its nests from the enemy template.
+  Enemies::RegisterEnemyTemplates();
 }
 
 }  // namespace Scenes::Level

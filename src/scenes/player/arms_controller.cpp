@@ -28,8 +28,8 @@ std::vector<Controller::Event> EventsOf(const Engine::Model& model, const std::s
   return events;
 }
 
-Controller::State State(const Engine::Model& model, const std::string& name, const std::string& clip, bool loop,
-                        bool withEvents) {
+Controller::State State(const Engine::Model& model, const std::string& name, const std::string& clip,
+                        bool loop, bool withEvents) {
   Controller::State state;
   state.name = name;
   for (const auto& c : model.clips)
@@ -39,7 +39,8 @@ Controller::State State(const Engine::Model& model, const std::string& name, con
   return state;
 }
 
-Controller::Transition When(const std::string& to, std::vector<Condition> conditions, float duration = 0.15f) {
+Controller::Transition When(const std::string& to, std::vector<Condition> conditions,
+                            float duration = 0.15f) {
   Controller::Transition t;
   t.to = to;
   t.conditions = std::move(conditions);
@@ -81,7 +82,8 @@ std::shared_ptr<const Engine::AnimatorController> MakeArmsController(const Engin
                            "Play Rate Locomotion Sideways", "Play Rate Locomotion Backwards", "Leaning Input",
                            "Alpha Action Offset", "Alpha IK Hand Left", "Alpha IK Hand Right"})
     controller->parameters.push_back({name, Controller::ParameterType::Float, 0});
-  for (const char* name : {"Aim", "Running", "Crouching", "Reloading", "Bolt Action", "Holstered", "Slide Back"})
+  for (const char* name :
+       {"Aim", "Running", "Crouching", "Reloading", "Bolt Action", "Holstered", "Slide Back"})
     controller->parameters.push_back({name, Controller::ParameterType::Bool, 0});
 
   // Base: idle, aim down the sights, run. The weapon's own plays (fire, reloads) land here too and go
@@ -89,13 +91,16 @@ std::shared_ptr<const Engine::AnimatorController> MakeArmsController(const Engin
   Controller::Layer base;
   base.name = "Base Layer";
   Controller::State idle = State(model, "Idle", "Idle", true, false);
-  idle.transitions = {When("Aim", {{"Aim", Mode::If, 0}}, 0.2f), When("Run", {{"Running", Mode::If, 0}}, 0.2f)};
+  idle.transitions = {When("Aim", {{"Aim", Mode::If, 0}}, 0.2f),
+                      When("Run", {{"Running", Mode::If, 0}}, 0.2f)};
   Controller::State aim = State(model, "Aim", "Aim", true, false);
   aim.transitions = {When("Idle", {{"Aim", Mode::IfNot, 0}}, 0.2f)};
   Controller::State run = State(model, "Run", "Run", true, false);
   run.transitions = {When("Idle", {{"Running", Mode::IfNot, 0}}, 0.2f)};
   base.states = {idle, aim, run};
-  for (auto [name, clip] : {std::pair{"Fire", "Fire"}, {"Reload", "Reload"}, {"Reload Empty", "Reload Empty"},
+  for (auto [name, clip] : {std::pair{"Fire", "Fire"},
+                            {"Reload", "Reload"},
+                            {"Reload Empty", "Reload Empty"},
                             {"Reload Open", "Reload"}}) {
     Controller::State once = State(model, name, clip, false, false);
     once.transitions = {AtEnd("Idle", 0.1f)};
@@ -105,15 +110,18 @@ std::shared_ptr<const Engine::AnimatorController> MakeArmsController(const Engin
   controller->layers.push_back(base);
 
   // The sights stay lined up while firing aimed: the overlay fires from the aim pose only when not aiming.
-  controller->layers.push_back(ActionLayer("Layer Overlay", {State(model, "Fire", "Fire", false, true),
-                                                             State(model, "Fire Empty", "Fire Empty", false, true),
-                                                             State(model, "Bolt Action", "Bolt Action", false, true)}));
+  controller->layers.push_back(ActionLayer(
+      "Layer Overlay",
+      {State(model, "Fire", "Fire", false, true), State(model, "Fire Empty", "Fire Empty", false, true),
+       State(model, "Bolt Action", "Bolt Action", false, true)}));
   Controller::Layer& overlay = controller->layers.back();
   overlay.anyState = {};
   for (Controller::State& state : overlay.states)
-    if (state.name == "Empty") state.transitions = {When("Bolt Action", {{"Bolt Action", Mode::If, 0}}, 0.1f)};
+    if (state.name == "Empty")
+      state.transitions = {When("Bolt Action", {{"Bolt Action", Mode::If, 0}}, 0.1f)};
 
-  Controller::Layer holster = ActionLayer("Layer Holster", {State(model, "Unholster", "Unholster", false, true)});
+  Controller::Layer holster =
+      ActionLayer("Layer Holster", {State(model, "Unholster", "Unholster", false, true)});
   Controller::State holstered = State(model, "Holster", "Holster", false, true);
   holster.states.push_back(holstered);
   for (Controller::State& state : holster.states)
@@ -121,15 +129,17 @@ std::shared_ptr<const Engine::AnimatorController> MakeArmsController(const Engin
   controller->layers.push_back(holster);
 
   controller->layers.push_back(ActionLayer(
-      "Layer Actions", {State(model, "Reload", "Reload", false, true), State(model, "Reload Empty", "Reload Empty", false, true),
-                        State(model, "Reload Open", "Reload", false, true), State(model, "Inspect", "Inspect", false, true)}));
+      "Layer Actions",
+      {State(model, "Reload", "Reload", false, true),
+       State(model, "Reload Empty", "Reload Empty", false, true),
+       State(model, "Reload Open", "Reload", false, true), State(model, "Inspect", "Inspect", false, true)}));
   // Both arms play the knife and the grenade; the events are heard once, from the right arm.
-  controller->layers.push_back(ActionLayer("Layer Actions Arm Left",
-                                           {State(model, "Knife Attack", "Knife Attack", false, false),
-                                            State(model, "Grenade Throw", "Grenade Throw", false, false)}));
-  controller->layers.push_back(ActionLayer("Layer Actions Arm Right",
-                                           {State(model, "Knife Attack", "Knife Attack", false, true),
-                                            State(model, "Grenade Throw", "Grenade Throw", false, true)}));
+  controller->layers.push_back(
+      ActionLayer("Layer Actions Arm Left", {State(model, "Knife Attack", "Knife Attack", false, false),
+                                             State(model, "Grenade Throw", "Grenade Throw", false, false)}));
+  controller->layers.push_back(
+      ActionLayer("Layer Actions Arm Right", {State(model, "Knife Attack", "Knife Attack", false, true),
+                                              State(model, "Grenade Throw", "Grenade Throw", false, true)}));
   return controller;
 }
 

@@ -63,12 +63,22 @@ struct WeaponLook {
 
 WeaponLook LookOf(int id) {
   switch (id) {
-    case 1: return {.spread = 0.6f, .name = "Pistol"};
-    case 2: return {.automatic = true, .spread = 1.4f, .name = "SMG"};
-    case 3: return {.cycledReload = true, .shotCount = 8, .spread = 5, .multiplierMovementSpeed = 0.95f, .name = "Shotgun"};
-    case 4: return {.automatic = true, .spread = 0.9f, .multiplierMovementSpeed = 0.95f, .name = "Assault rifle"};
-    case 5: return {.boltAction = true, .spread = 0.1f, .multiplierMovementSpeed = 0.9f, .name = "Bolt rifle"};
-    default: return {.spread = 0.4f, .multiplierMovementSpeed = 0.9f, .name = "Battle rifle"};
+    case 1:
+      return {.spread = 0.6f, .name = "Pistol"};
+    case 2:
+      return {.automatic = true, .spread = 1.4f, .name = "SMG"};
+    case 3:
+      return {.cycledReload = true,
+              .shotCount = 8,
+              .spread = 5,
+              .multiplierMovementSpeed = 0.95f,
+              .name = "Shotgun"};
+    case 4:
+      return {.automatic = true, .spread = 0.9f, .multiplierMovementSpeed = 0.95f, .name = "Assault rifle"};
+    case 5:
+      return {.boltAction = true, .spread = 0.1f, .multiplierMovementSpeed = 0.9f, .name = "Bolt rifle"};
+    default:
+      return {.spread = 0.4f, .multiplierMovementSpeed = 0.9f, .name = "Battle rifle"};
   }
 }
 
@@ -128,10 +138,10 @@ void BuildWeapon(Engine::Node& root, int id) {
   weapon.socketEjection = FindDeep(instance, "ejection");
   auto& arms = instance.AddComponent<Cordon::PlayerArms>();
   arms.animator = animator;
-  arms.left = {FindDeep(instance, "UpperArm_L"), FindDeep(instance, "LowerArm_L"), FindDeep(instance, "Hand_L"),
-               FindDeep(instance, "Pole_L"), 0.3f};
-  arms.right = {FindDeep(instance, "UpperArm_R"), FindDeep(instance, "LowerArm_R"), FindDeep(instance, "Hand_R"),
-                FindDeep(instance, "Pole_R"), 0.3f};
+  arms.left = {FindDeep(instance, "UpperArm_L"), FindDeep(instance, "LowerArm_L"),
+               FindDeep(instance, "Hand_L"), FindDeep(instance, "Pole_L"), 0.3f};
+  arms.right = {FindDeep(instance, "UpperArm_R"), FindDeep(instance, "LowerArm_R"),
+                FindDeep(instance, "Hand_R"), FindDeep(instance, "Pole_R"), 0.3f};
 }
 
 void BuildPlayer(Engine::Node& root) {
@@ -140,6 +150,15 @@ void BuildPlayer(Engine::Node& root) {
   auto& controller = root.AddComponent<Engine::CharacterController>();
   controller.radius = 0.35f;
   controller.height = 1.8f;
+  // The body as triggers see it (delivery places, the computer's sphere). On the layer that rays, sweeps
+  // and the controller's own moves ignore, so that it stops no shot and no step.
+  Engine::Node& presence = root.CreateChild("Presence");
+  presence.SetTag("Player");
+  presence.SetLayer(Engine::Layers::IgnoreRaycast);
+  auto& body = presence.AddComponent<Engine::CapsuleCollider>();
+  body.radius = controller.radius;
+  body.height = controller.height;
+  body.center = {0, controller.height * 0.5f, 0};
   auto& movement = root.AddComponent<Cordon::Movement>();
   // Heights in metres: a jump clears about a metre; falls are brisk.
   movement.jumpForce = 1.1f;
@@ -184,7 +203,7 @@ void BuildPlayer(Engine::Node& root) {
   character.movement = movement;
   character.cameraLook = look;
   character.fieldOfView = 66;
-  character.fieldOfViewWeapon = 50;
+  character.fieldOfViewWeapon = 66;
   character.lowerWeapon = root.AddComponent<Shooter::WeaponLowering>();
   root.AddComponent<Cordon::PlayerInput>();
 }
@@ -276,9 +295,15 @@ void RegisterPlayerTemplates() {
     Engine::World::RegisterTemplate(std::to_string(id), [id](Engine::Node& root) { BuildWeapon(root, id); });
   Engine::World::RegisterTemplate("Projectile", &BuildProjectile);
   Engine::World::RegisterTemplate("Casing", &BuildCasing);
-  Engine::World::RegisterTemplate("ImpactConcrete", [](Engine::Node& root) { BuildImpact(root, {0.35f, 0.33f, 0.3f, 1}); });
-  Engine::World::RegisterTemplate("ImpactMetal", [](Engine::Node& root) { BuildImpact(root, {0.9f, 0.75f, 0.4f, 1}); });
-  Engine::World::RegisterTemplate("ImpactDirt", [](Engine::Node& root) { BuildImpact(root, {0.25f, 0.18f, 0.1f, 1}); });
+  Engine::World::RegisterTemplate("ImpactConcrete", [](Engine::Node& root) {
+    BuildImpact(root, {0.35f, 0.33f, 0.3f, 1});
+  });
+  Engine::World::RegisterTemplate("ImpactMetal", [](Engine::Node& root) {
+    BuildImpact(root, {0.9f, 0.75f, 0.4f, 1});
+  });
+  Engine::World::RegisterTemplate("ImpactDirt", [](Engine::Node& root) {
+    BuildImpact(root, {0.25f, 0.18f, 0.1f, 1});
+  });
 }
 
 }  // namespace Scenes::Player

@@ -71,14 +71,15 @@ AgeTagPopup& BuildAgeTagPopup(Node& parent) {
     if (self) self->ClickOptOut();
   });
   Node& box = Place(consentButton, "Box", {0.0f, 0.5f}, {20, 0}, {76, 76});
-  Image& boxImage = Picture(box, "CheckBox");
+  Picture(box, "CheckBox");
   Node& mark = Fill(box, "Check", {6, 2, 2, 6});
   Image& markImage = Picture(mark, "IconCheck");
+  Text& label = Caption(Fill(consentButton, "Label", {124, 0, 20, 0}), "age_ad_targeting", Theme::kBody,
+                        Theme::kText, false, TextAlign::Left);
+  // While locked the switch's caption greys out; the box keeps showing the state.
   auto& toggle = box.AddComponent<Toggle>();
-  toggle.targetGraphic = Ref<Graphic>(boxImage);
+  toggle.targetGraphic = Ref<Graphic>(label);
   toggle.checkmark = Ref<Graphic>(markImage);
-  Caption(Fill(consentButton, "Label", {124, 0, 20, 0}), "age_ad_targeting", Theme::kBody, Theme::kText,
-          false, TextAlign::Left);
   popup.optOut = Ref<Toggle>(toggle);
 
   Node& note = Line(panel, "Note", 56);

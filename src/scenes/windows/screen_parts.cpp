@@ -85,7 +85,7 @@ void BuildRewardDisplay(Node& root) {
   element.preferredWidth = 170;
   element.preferredHeight = 64;
   auto& display = root.AddComponent<Screens::RewardDisplay>();
-  Node& icon = Place(root, "Icon", {0.0f, 0.5f}, {32, 0}, {56, 56});
+  Node& icon = Place(root, "Icon", {0.0f, 0.5f}, {4, 0}, {56, 56});
   display.rewardImage = Ref<Image>(Picture(icon, ""));
   Node& amount = Fill(root, "Amount", {68, 0, 0, 0});
   display.amountText = Ref<Text>(Label(amount, "", Theme::kBody, Theme::kText, TextAlign::Left));

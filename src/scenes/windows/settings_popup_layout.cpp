@@ -4,12 +4,14 @@
 #include "engine/ui/layout.h"
 #include "scenes/ui/vocabulary.h"
 #include "scenes/windows/menu_widgets.h"
+#include "screens/settings/on_off_button.h"
 
 namespace Scenes {
 
 using namespace Engine;
 using namespace Scenes::Ui;
 using namespace Scenes::MenuWidgets;
+using Presentation::Settings::OnOffButton;
 using Presentation::Settings::SettingElement;
 using Presentation::Settings::SettingsPopup;
 using Presentation::Settings::SettingType;
@@ -81,6 +83,7 @@ SettingsPopup& BuildSettingsPopup(Node& parent) {
   Ui::Button(sprint, "Toggle sprint OFF", Theme::ButtonLook::Quiet);
   ClickSound(sprint);
   sprint.Find("Label")->GetComponent<Text>()->fontSize = Theme::kTitle;
+  sprint.AddComponent<OnOffButton>().btnType = OnOffButton::ButtonType::Sprint;
   popup.missionControls.emplace_back(sprintRow);
 
   Node& actions = Line(panel, "Actions", 128);

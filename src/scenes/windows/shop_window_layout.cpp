@@ -17,7 +17,7 @@ using namespace Screens::Shop;
 namespace {
 
 constexpr glm::vec2 kCard{340, 500};
-constexpr glm::vec2 kOfferCard{600, 500};
+constexpr glm::vec2 kOfferCard{720, 500};
 /// Fixed entries for the trades and for the hard-currency packs.
 constexpr int kTradeEntries = 6;
 constexpr int kHardEntries = 6;
@@ -31,15 +31,15 @@ Node& Card(Node& parent, const std::string& name, glm::vec2 size) {
 }
 
 Image& CardPicture(Node& card, const std::string& sprite) {
-  return Picture(Place(card, "Picture", {0.5f, 0.0f}, {0, 90}, {190, 190}), sprite);
+  return Picture(Place(card, "Picture", {0.5f, 0.0f}, {0, 84}, {170, 170}), sprite);
 }
 
 Text& CardAmount(Node& card) {
-  return Heading(Place(card, "Amount", {0.5f, 0.0f}, {0, 286}, {300, 64}), "", Theme::kHeading);
+  return Heading(Place(card, "Amount", {0.5f, 0.0f}, {0, 256}, {300, 60}), "", Theme::kHeading);
 }
 
 Text& CardTimer(Node& card) {
-  return Label(Place(card, "Timer", {0.5f, 1.0f}, {0, -150}, {300, 40}), "", Theme::kSmall,
+  return Label(Place(card, "Timer", {0.5f, 0.0f}, {0, 318}, {300, 40}), "", Theme::kSmall,
                Theme::kQuietText);
 }
 
@@ -83,14 +83,18 @@ void BuildOfferCard(Node& root) {
   auto& entry = root.AddComponent<OfferEntry>();
   entry.offerTierImage = Ref<Image>(face);
   entry.offerNameText =
-      Ref<Text>(Heading(Place(root, "Name", {0.0f, 0.0f}, {28, 14}, {360, 56}), "", Theme::kTitle));
+      Ref<Text>(Heading(Place(root, "Name", {0.0f, 0.0f}, {64, 14}, {380, 56}), "", Theme::kTitle));
   entry.offerNameText->align = TextAlign::Left;
-  entry.timerText = Ref<Text>(Label(Place(root, "Timer", {1.0f, 0.0f}, {-28, 18}, {190, 48}), "",
+  entry.timerText = Ref<Text>(Label(Place(root, "Timer", {1.0f, 0.0f}, {-28, 18}, {250, 48}), "",
                                     Theme::kSmall, Theme::kText, TextAlign::Right));
+  entry.timerText->wrap = false;
 
-  Node& weapon = Place(root, "Weapon", {0.5f, 0.0f}, {0, 84}, {kOfferCard.x - 40, 220});
+  // The weapon and the rewards share the middle; a pack without a weapon shows its rewards centred there.
+  Node& middle = Place(root, "Contents", {0.5f, 0.0f}, {0, 80}, {kOfferCard.x - 40, 270});
+  Column(middle, 12).childAlignment = {0.5f, 0.5f};
+  Node& weapon = Box(middle, "Weapon", {kOfferCard.x - 40, 190});
   entry.weaponsPanel = Ref<Node>(weapon);
-  Node& picture = Place(weapon, "Picture", {0.0f, 0.0f}, {0, 0}, {290, 170});
+  Node& picture = Place(weapon, "Picture", {0.0f, 0.0f}, {0, 0}, {330, 140});
   entry.weaponImage = Ref<Image>(Picture(picture, ""));
   entry.offerTransform = Ref<Node>(picture);
   entry.weaponNameText = Ref<Text>(Label(Place(weapon, "WeaponName", {0.0f, 1.0f}, {70, 0}, {220, 44}), "",
@@ -98,24 +102,24 @@ void BuildOfferCard(Node& root) {
   Node& badge = Place(weapon, "Level", {0.0f, 1.0f}, {0, 0}, {60, 48});
   entry.weaponLevelTierImage = Ref<Image>(Picture(badge, "", false));
   entry.weaponLevelText = Ref<Text>(Heading(Fill(badge, "Value", {0, 6, 0, 0}), "", Theme::kBody));
-  Node& stats = Place(weapon, "Stats", {1.0f, 0.0f}, {0, 0}, {250, 220});
+  Node& stats = Place(weapon, "Stats", {1.0f, 0.0f}, {0, 0}, {280, 190});
   Column(stats, 4).childAlignment = {0.0f, 0.0f};
   for (auto stat : {ContentWeapons::WeaponStatType::Range, ContentWeapons::WeaponStatType::Capacity,
                     ContentWeapons::WeaponStatType::FireRate, ContentWeapons::WeaponStatType::Mobility,
                     ContentWeapons::WeaponStatType::Damage}) {
     std::string name = Engine::EnumName(stat);
-    Node& line = Box(stats, name, {250, 40});
-    Picture(Place(line, "Icon", {0.0f, 0.5f}, {0, 0}, {36, 36}), name);
+    Node& line = Box(stats, name, {280, 34});
+    Picture(Place(line, "Icon", {0.0f, 0.5f}, {0, 0}, {32, 32}), name);
     auto& element = line.AddComponent<OfferWeaponStat>();
     element.weaponStatType = stat;
-    element.titleText = Ref<Text>(Label(Place(line, "Title", {0.0f, 0.5f}, {44, 0}, {120, 40}), name,
+    element.titleText = Ref<Text>(Label(Place(line, "Title", {0.0f, 0.5f}, {40, 0}, {140, 34}), name,
                                         Theme::kSmall, Theme::kQuietText, TextAlign::Left));
-    element.descriptionText = Ref<Text>(Label(Place(line, "Value", {1.0f, 0.5f}, {0, 0}, {90, 40}), "",
+    element.descriptionText = Ref<Text>(Label(Place(line, "Value", {1.0f, 0.5f}, {0, 0}, {100, 34}), "",
                                               Theme::kSmall, Theme::kText, TextAlign::Right));
     entry.weaponStats.emplace_back(element);
   }
 
-  Node& rewards = Place(root, "Rewards", {0.5f, 1.0f}, {0, -150}, {kOfferCard.x - 40, 64});
+  Node& rewards = Box(middle, "Rewards", {kOfferCard.x - 40, 64});
   Row(rewards, 8);
   entry.rewardDisplayContent = Ref<Node>(rewards);
   entry.rewardDisplayPrefab = RewardDisplayTemplate();

@@ -251,7 +251,7 @@ void BuildMiddle(Node& body, WeaponWindow& window) {
   backdrop.raycastTarget = false;
   window.levelBackgroundImage = Ref<Image>(backdrop);
   window.weaponRenderImage = Ref<Image>(Picture(Fill(stage, "Render", {40, 40, 40, 40}), ""));
-  Node& level = Place(stage, "Level", {0.0f, 0.0f}, {20, 10}, {160, 110});
+  Node& level = Place(stage, "Level", {0.0f, 1.0f}, {24, -16}, {160, 110});
   LocalizedLabel(Place(level, "Caption", {0.0f, 0.0f}, {0, 0}, {160, 36}), "workshop_level", Theme::kSmall,
                  Theme::kQuietText)
       .align = TextAlign::Left;

@@ -20,6 +20,7 @@
 #include "presentation/windows/window_manager.h"
 #include "screens/hud/mission_target_row.h"
 #include "screens/results/reward_display.h"
+#include "screens/settings/settings_popup.h"
 #include "state/content/content_constants.h"
 #include "state/weapons/weapon_base.h"
 #include "state/weapons/weapon_manager.h"
@@ -98,7 +99,9 @@ void GameHud::OpenSettings() {
   } catch (const std::out_of_range&) {
     return;  // no settings popup in this scene
   }
-  windows->Open(WindowType::SettingsPopup, nullptr, 0);
+  auto data = std::make_shared<Presentation::Settings::SettingsPopup::Data>();
+  data->isMissionSettings = true;
+  windows->Open(WindowType::SettingsPopup, data, 0);
 }
 
 void GameHud::RefreshWeapon(const State::Weapons::WeaponBase& weapon) {

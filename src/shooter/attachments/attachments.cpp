@@ -21,7 +21,8 @@ void Muzzle::Effect() {
   });
 }
 
-void WeaponAttachmentManager::OnCreate() {
+void WeaponAttachmentManager::FindParts() {
+  searched = true;
   Engine::Node& node = GetNode();
   if (!scope) scope = node.GetComponentInChildren<Scope>(true);
   if (!scopeDefault) scopeDefault = scope;

@@ -88,15 +88,24 @@ class WeaponAttachmentManager : public Engine::Component {
   Engine::Ref<Laser> laser;
   Engine::Ref<Grip> grip;
 
-  Scope* GetEquippedScope() const { return scope.Get(); }
-  Scope* GetEquippedScopeDefault() const { return scopeDefault.Get(); }
-  Magazine* GetEquippedMagazine() const { return magazine.Get(); }
-  Muzzle* GetEquippedMuzzle() const { return muzzle.Get(); }
-  Laser* GetEquippedLaser() const { return laser.Get(); }
-  Grip* GetEquippedGrip() const { return grip.Get(); }
+  // Each getter finds its part first if needed: the character asks while the weapon is still being made.
+  Scope* GetEquippedScope() const { return Found().scope.Get(); }
+  Scope* GetEquippedScopeDefault() const { return Found().scopeDefault.Get(); }
+  Magazine* GetEquippedMagazine() const { return Found().magazine.Get(); }
+  Muzzle* GetEquippedMuzzle() const { return Found().muzzle.Get(); }
+  Laser* GetEquippedLaser() const { return Found().laser.Get(); }
+  Grip* GetEquippedGrip() const { return Found().grip.Get(); }
 
-  void OnCreate() override;
+  void OnCreate() override { FindParts(); }
   std::string TypeName() const override { return "WeaponAttachmentManager"; }
+
+ private:
+  void FindParts();
+  const WeaponAttachmentManager& Found() const {
+    if (!searched) const_cast<WeaponAttachmentManager*>(this)->FindParts();
+    return *this;
+  }
+  bool searched = false;
 };
 
 }  // namespace Shooter

@@ -9,6 +9,9 @@ namespace Shooter {
 
 void Projectile::OnCreate() {
   GetNode().SetLayer(Engine::Layers::Projectile);
+}
+
+void Projectile::OnFirstFrame() {
   Engine::Ref<Engine::Node> self(GetNode());
   CallLater(destroyAfter, [self] {
     if (self) Engine::Application::Current().GetWorld().Destroy(*self);

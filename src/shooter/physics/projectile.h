@@ -29,6 +29,8 @@ class Projectile : public Engine::Component {
   Engine::Ref<Engine::Node> ignore;
 
   void OnCreate() override;
+  /// Its life starts here, so that whoever creates it can set `destroyAfter` first.
+  void OnFirstFrame() override;
   void OnPhysicsStep() override;
 
  protected:

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/render_system.h"
+#include "gameplay/core/gameplay_manager.h"
+#include "gameplay/enemies/base_enemy.h"
+#include "gameplay/player/character.h"
+#include "gameplay/spawners/enemy_spawners.h"
+#include "gameplay/spawners/enemy_spawners_controller.h"
+#include "screens/hud_fixture.h"
+
+using namespace ScreenTesting;
+using Presentation::Core::Enemies::BaseEnemy;
+using Presentation::Core::Enemies::EnemySpawnersController;
+
+namespace {
+
+EnemySpawnersController* Spawners() {
+  Engine::Ref<Presentation::Core::GameController> root = Presentation::Core::GameController::Instance.Get();
+  return root ? root->enemySpawnersController.Get() : nullptr;
+}
+
+}  // namespace
+
+// The real level: the town, its navigation mesh and the player. The mission's zombies rise far from the
+// player; the debug spawner then sends a group down the street at the player.
+TEST(EnemiesInTheTown, TheMissionsZombiesRiseFarAwayAndTheDebugGroupComesAtThePlayer) {
+  RunningGame run({.window = true});
+  Engine::RenderSystem::Install(run.game.App());
+  RunningGame::FinishTutorial();
+  run.EnterLevel();
+  ASSERT_TRUE(run.game.RunUntil([] { return Cordon::Character::Instance.Get() && Spawners(); }, 5));
+  EnemySpawnersController& spawners = *Spawners();
+  ASSERT_TRUE(run.game.RunUntil([] { return EnemySpawnersController::SpawnedStartEnemies.Get(); }, 10));
+  EXPECT_GT(spawners.SpawnedEnemiesCount(), 0);
+  glm::vec3 player = Cordon::Character::Instance.Get()->GetNode().GetPosition();
+  for (const auto& enemy : spawners.SpawnedEnemies())
+    EXPECT_GT(glm::distance(enemy->GetNode().GetPosition(), player), 100.0f);
+
+  spawners.ReturnAllEnemiesToPool();
+  spawners.DebugSpawn();
+  run.game.Wait(5);
+  State::Game::GameplayManager::PlayerGodMode = true;
+  run.game.Wait(4);
+  EXPECT_GE(spawners.SpawnedEnemiesCount(), 5);
+  int chasing = 0;
+  for (const auto& enemy : spawners.SpawnedEnemies())
+    chasing += enemy->enemyState != Presentation::Core::Enemies::EnemyState::Patrol;
+  EXPECT_GT(chasing, 0) << "the group has seen the player";
+  if (run.IsOpen(WindowType::AgeTagPopup)) run.Windows().CloseTop(WindowType::AgeTagPopup);
+  run.Settle();
+  run.Screenshot("zombies_in_town");
+}
