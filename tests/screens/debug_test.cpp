@@ -332,9 +332,10 @@ TEST(DebugWindow, ReachesIntoARunningLevel) {
         return controller && controller->enemySpawnersController && controller->missionGameplayController;
       },
       10);
-  if (!wired) GTEST_SKIP() << "the level does not hand its root the spawner and mission controllers yet";
+  ASSERT_TRUE(wired) << "the level's root has its spawner and mission controllers";
   debug.game.Wait(1.0);
   ASSERT_NE(debug.game.Find(kOpen), nullptr) << "the open button shows in a level too";
+  debug.Shot("debug_button_in_level.png");
   debug.Open();
   debug.ShowTab("Enemies");
   auto& slider = debug.game.Component<Engine::Slider>(std::string(kPanel) + "/Content/Enemies/Cap/Slider");
