@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/game.h"
+#include "app/launch_options.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -359,4 +360,15 @@ TEST(DebugWindow, ReachesIntoARunningLevel) {
   debug.ShowTab("Missions");
   debug.Press("Missions/Level/Win");
   EXPECT_TRUE(debug.game.RunUntil([&] { return windows->IsOpen(WindowType::MissionWinPopup); }, 5));
+}
+
+TEST(DebugWindow, ItsButtonIsAskedForOnTheCommandLine) {
+  char program[] = "cordon";
+  char debugFlag[] = "--debug";
+  char* plain[] = {program};
+  char* debug[] = {program, debugFlag};
+  EXPECT_FALSE(App::ParseCommandLine(1, plain).options.debug);
+  auto parsed = App::ParseCommandLine(2, debug);
+  EXPECT_FALSE(parsed.exitCode);
+  EXPECT_TRUE(parsed.options.debug);
 }
