@@ -83,7 +83,9 @@ MissionPin& BuildPin(Node& root, glm::vec2 size, const char* sprite, bool withBu
   Text& title = Label(Fill(plate, "Text", {6, 3, 6, 3}), "", Theme::kSmall, Theme::kText);
   pin.stageText = Ref<Text>(title);
 
-  Node& hard = Place(root, "Hard", {0.5f, 0.0f}, {0, -26}, {150, 46});
+  // Above the pin's head, clear of its star.
+  Node& hard = Place(root, "Hard", {0.5f, 0.0f}, {0, 2}, {150, 44});
+  hard.GetComponent<RectTransform>()->pivot = {0.5f, 1.0f};
   Block(hard, Theme::kDanger).raycastTarget = false;
   Caption(Fill(hard, "Text", {6, 2, 6, 2}), "mission_hard", Theme::kSmall, Theme::kText, true);
   hard.SetActive(false);
