@@ -124,6 +124,10 @@ void DrawLevel(benchmark::State& state) {
   Fight fight(true, 40);
   for (auto _ : state) fight.Frame();
   state.counters["zombies"] = fight.LiveZombies();
+  if (auto* render = Engine::RenderSystem::Current()) {
+    state.counters["triangles"] = static_cast<double>(render->LastFrame().triangles);
+    state.counters["draws"] = static_cast<double>(render->LastFrame().drawCalls);
+  }
 }
 
 }  // namespace
