@@ -16,8 +16,6 @@
 namespace Presentation::Gameplay::InteractionElements {
 
 namespace {
-// Where the dissolve ends: the nest burns down to embers.
-constexpr glm::vec3 kEmber{0.35f, 0.12f, 0.03f};
 
 bool MissionIsDestroy() {
   const auto& mission = State::Stages::MissionsManager::Instance()->CurrentMission();
@@ -68,9 +66,10 @@ void NestInteraction::OnFrame() {
 }
 
 void NestInteraction::ApplyDissolve(float t) {
+  // It is eaten away with a glowing edge, as the zombies are.
   for (const auto& ref : meshRenderers)
     if (Engine::MeshRenderer* renderer = ref.Get())
-      renderer->tint = glm::vec4(glm::mix(glm::vec3(1), kEmber, t), 1);
+      renderer->properties.SetFloat(Engine::MaterialProperty::Dissolve, t);
   // It sinks into the ground as it burns.
   GetNode().SetLocalScale(aliveScale * glm::vec3(1, 1 - 0.9f * t, 1));
 }
