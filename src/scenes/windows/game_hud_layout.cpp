@@ -145,12 +145,12 @@ void BuildStatus(GameHud& hud, Node& area) {
 
 }  // namespace
 
-GameHud& BuildGameHud(Node& parent) {
+GameHud& BuildGameHud(Node& parent, WindowMaker<GameHud> make) {
   World::RegisterTemplate(kRowTemplate, &BuildTargetRow);
 
   Node& window = ScreenCanvas(parent, "GameHud", 0);
   window.SetActive(false);
-  auto& hud = window.AddComponent<GameHud>();
+  auto& hud = make(window);
   hud.windowType = WindowType::GameHud;
   hud.canvas = Ref<Canvas>(*window.GetComponent<Canvas>());
   // The level stays in full view, the back key asks for the settings, and the currency bar steps aside.

@@ -8,10 +8,10 @@ using namespace Engine;
 using namespace Scenes::Ui;
 using Presentation::Gameplay::MissionWinPopup;
 
-MissionWinPopup& BuildMissionWinPopup(Node& parent) {
+MissionWinPopup& BuildMissionWinPopup(Node& parent, WindowMaker<MissionWinPopup> make) {
   RegisterRewardDisplay();
   PopupFrame frame = BuildPopupFrame(parent, "MissionWinPopup", "mission_win_title", {1240, 660});
-  auto& popup = frame.window.AddComponent<MissionWinPopup>();
+  auto& popup = make(frame.window);
   SetUpPopup(popup, frame, Presentation::Windows::WindowType::MissionWinPopup);
   KeepUntilActed(popup);
 

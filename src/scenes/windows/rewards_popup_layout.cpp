@@ -8,10 +8,10 @@ using namespace Engine;
 using namespace Scenes::Ui;
 using Presentation::Gameplay::RewardsPopup;
 
-RewardsPopup& BuildRewardsPopup(Node& parent) {
+RewardsPopup& BuildRewardsPopup(Node& parent, WindowMaker<RewardsPopup> make) {
   RegisterRewardDisplay();
   PopupFrame frame = BuildPopupFrame(parent, "RewardsPopup", "rewards_title", {1400, 660});
-  auto& popup = frame.window.AddComponent<RewardsPopup>();
+  auto& popup = make(frame.window);
   SetUpPopup(popup, frame, Presentation::Windows::WindowType::RewardsPopup);
   KeepUntilActed(popup);
 

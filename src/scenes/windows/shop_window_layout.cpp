@@ -39,8 +39,7 @@ Text& CardAmount(Node& card) {
 }
 
 Text& CardTimer(Node& card) {
-  return Label(Place(card, "Timer", {0.5f, 0.0f}, {0, 318}, {300, 40}), "", Theme::kSmall,
-               Theme::kQuietText);
+  return Label(Place(card, "Timer", {0.5f, 0.0f}, {0, 318}, {300, 40}), "", Theme::kSmall, Theme::kQuietText);
 }
 
 /// The card's one button along its bottom; its label is the price.
@@ -211,13 +210,13 @@ void Tab(Node& row, const std::string& name, const std::string& labelId, ShopWin
 
 }  // namespace
 
-ShopWindow& BuildShopWindow(Node& parent) {
+ShopWindow& BuildShopWindow(Node& parent, WindowMaker<ShopWindow> make) {
   World::RegisterTemplate("Windows/ShopResourceCard", &BuildResourceCard);
   World::RegisterTemplate("Windows/ShopOfferCard", &BuildOfferCard);
 
   Node& root = ScreenCanvas(parent, "Shop", 0);
   root.SetActive(false);
-  auto& window = root.AddComponent<ShopWindow>();
+  auto& window = make(root);
   window.windowType = Presentation::Windows::WindowType::Shop;
   window.canvas = Ref<Canvas>(*root.GetComponent<Canvas>());
 
