@@ -90,18 +90,20 @@ TutorialAdvisor& BuildAdvisor(Node& canvas, const std::string& name, glm::vec2 a
 
   float left = portraitRight ? 30.0f : 250.0f;
   float right = portraitRight ? 250.0f : 30.0f;
-  Node& words = Fill(group, "Text", {left, 22, right, 22});
+  Node& words = Fill(group, "Text", {left, 22, right, 60});
   advisor.advisorText =
       Ref<Ulvex::Localization::RichTextFontLabel>(FontLabel(words, Theme::kBody, TextAlign::Left));
 
   Node& cont = Place(group, "Continue", {portraitRight ? 0.0f : 1.0f, 1.0f},
-                     {portraitRight ? 30.0f : -30.0f, 48}, {260, Theme::kTouchTarget});
-  cont.GetComponent<RectTransform>()->pivot = {portraitRight ? 0.0f : 1.0f, 0.0f};
+                     {portraitRight ? 40.0f : -40.0f, 0}, {280, Theme::kTouchTarget});
+  // The button hangs on the panel's lower edge, clear of the words.
+  cont.GetComponent<RectTransform>()->pivot = {portraitRight ? 0.0f : 1.0f, 0.5f};
   Engine::Button& button = Ui::Button(cont, "", Theme::ButtonLook::Primary);
   if (Node* label = cont.Find("Label")) {
     label->AddComponent<Presentation::Widgets::RichTextLabelDisplay>();
     auto& caption = label->AddComponent<Ulvex::Localization::RichTextLocalizedLabel>();
     caption.localizationId = "button_okay";
+    caption.MatchReferenceSizeToCurrent();
     advisor.advisorContLabel = Ref<Ulvex::Localization::RichTextLocalizedLabel>(caption);
   }
   cont.SetActive(false);
@@ -125,7 +127,9 @@ TutorialCustomHint& BuildHint(Node& canvas, const std::string& name, glm::vec2 a
   Engine::Button& button = Ui::Button(ok, "", Theme::ButtonLook::Primary);
   if (Node* label = ok.Find("Label")) {
     label->AddComponent<Presentation::Widgets::RichTextLabelDisplay>();
-    label->AddComponent<Ulvex::Localization::RichTextLocalizedLabel>().localizationId = "button_okay";
+    auto& caption = label->AddComponent<Ulvex::Localization::RichTextLocalizedLabel>();
+    caption.localizationId = "button_okay";
+    caption.MatchReferenceSizeToCurrent();
   }
   hint.actionButton = Ref<Engine::Button>(button);
   holder.SetActive(false);
