@@ -1,6 +1,7 @@
 #include "scenes/ui/vocabulary.h"
 #include "scenes/windows/result_popup_frame.h"
 #include "scenes/windows/result_popups_layout.h"
+#include "screens/tutorial/tutorial_target.h"
 
 namespace Scenes {
 
@@ -25,10 +26,12 @@ MissionWinPopup& BuildMissionWinPopup(Node& parent, WindowMaker<MissionWinPopup>
   popup.rewardDisplay = World::FindTemplate(kRewardDisplayTemplate);
 
   Ref<MissionWinPopup> self(popup);
-  ActionButton(frame.actions, "Collect", "button_collect", Theme::ButtonLook::Primary, 440)
-      .onClick.Subscribe(frame.window, [self] {
-        if (self) self->CollectReward();
-      });
+  Engine::Button& collect =
+      ActionButton(frame.actions, "Collect", "button_collect", Theme::ButtonLook::Primary, 440);
+  collect.onClick.Subscribe(frame.window, [self] {
+    if (self) self->CollectReward();
+  });
+  collect.GetNode().AddComponent<::Screens::TutorialTarget>().id = "CollectRewards";
   return popup;
 }
 
