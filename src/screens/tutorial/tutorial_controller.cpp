@@ -186,9 +186,15 @@ Node* TutorialController::GetTarget(const std::string& id) const {
   } catch (const std::runtime_error&) {
     return nullptr;
   }
-  for (TutorialTarget* target : targets)
-    if (target->id == id) return &target->GetNode();
-  return nullptr;
+  // Several controls may carry one id (a pool of rows, a screen and its stand-in): the one on screen wins,
+  // else the first in the scene's order, inactive ones included.
+  Node* first = nullptr;
+  for (TutorialTarget* target : targets) {
+    if (target->id != id) continue;
+    if (target->GetNode().IsActiveInHierarchy()) return &target->GetNode();
+    if (!first) first = &target->GetNode();
+  }
+  return first;
 }
 
 // --- steps
