@@ -172,3 +172,23 @@ TEST(Tutorial, FinishesFromTheDebugSkipBeforeItsOverlayExists) {
   EXPECT_FALSE(State::Game::GameplayManager::PlayerGodMode.Get());
   EXPECT_FALSE(State::Game::GameplayManager::IsPaused.Get());
 }
+
+// Play in the briefing without the fuel for the mission neither completes the step nor gives the briefing
+// back to the real screen.
+TEST(Tutorial, ARefusedStartKeepsTheBriefingStep) {
+  auto game = StartAt(FreshDataFolder(), TutorialPhase::MissionStart);
+  TapCutOut(*game);
+  game->Tap("Windows/TutorialOverlay/MiddleAdvisor/Group/Continue");
+  Settle(*game);
+  TapCutOut(*game);
+  ASSERT_TRUE(At(TutorialPhase::MissionStart, 3));
+  auto currencies = State::Currency::CurrencyManager::Instance();
+  currencies->Fuel().SetAmount(0);
+  // The first main missions are free; this one is made to cost fuel.
+  auto& briefing = dynamic_cast<Screens::MissionStartPopup&>(
+      WindowManager::Instance()->GetReferencedWindow(WindowType::MissionStartPopup));
+  briefing.mainMissionStartDisplay->fuelCost = 5;
+  TapCutOut(*game);
+  EXPECT_TRUE(At(TutorialPhase::MissionStart, 3));
+  EXPECT_TRUE(IsStandIn(WindowType::MissionStartPopup));
+}
