@@ -31,7 +31,8 @@ class ShopLook : public ShopScreens, public ::testing::WithParamInterface<Screen
  protected:
   void LaunchAt(const Screen& screen) {
     Launch({.size = screen.size});
-    safe = screen.safe.width > 0 ? screen.safe : Engine::Rect{0, 0, float(screen.size.x), float(screen.size.y)};
+    safe =
+        screen.safe.width > 0 ? screen.safe : Engine::Rect{0, 0, float(screen.size.x), float(screen.size.y)};
     if (screen.safe.width > 0) {
       Engine::UiSystem::Current().SetSafeArea(screen.safe);
     }
@@ -85,7 +86,8 @@ TEST_P(ShopLook, TheWorkshopHoldsInEveryState) {
   Look(kWorkshop, "workshop-unaffordable");
 
   Currencies().Soft().SetAmount(20000);
-  for (auto* handler : {&Currencies().Wood(), &Currencies().Metal(), &Currencies().Glass(), &Currencies().Plastic()})
+  for (auto* handler :
+       {&Currencies().Wood(), &Currencies().Metal(), &Currencies().Glass(), &Currencies().Plastic()})
     handler->SetAmount(99);
   auto weapons = State::Weapons::WeaponManager::Instance();
   auto pistol = weapons->Weapons().front();
@@ -99,8 +101,8 @@ TEST_P(ShopLook, TheWorkshopHoldsInEveryState) {
 
   Tap(kWeaponBody + "/Tiers/TierII/Tab");
   Look(kWorkshop, "workshop-locked");
-  Tap(kWeaponBody + "/Weapon/Upgrades/" + game->Get(kWeaponBody + "/Weapon/Upgrades").GetChildren().front()->GetName() +
-      "/Select");
+  Tap(kWeaponBody + "/Weapon/Upgrades/" +
+      game->Get(kWeaponBody + "/Weapon/Upgrades").GetChildren().front()->GetName() + "/Select");
   Look(kWorkshop, "workshop-upgrade");
 }
 
@@ -122,10 +124,9 @@ TEST_P(ShopLook, TheShopHoldsInEveryState) {
   Look(kShop, "shop-offers-full");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ShopLook, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& c : name)
-                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, ShopLook, ::testing::ValuesIn(kScreens), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& c : name)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+});

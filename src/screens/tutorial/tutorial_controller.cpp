@@ -138,11 +138,18 @@ void TutorialController::InjectWindow(WindowType type, const Engine::Template& s
   Node* parent = screen.GetParent();
   auto* spawned = Utility::General::CreationHelper::Spawn<Node>(source, parent, "");
   if (!spawned) return;
-  if (parent) spawned->SetSiblingIndex(screen.GetSiblingIndex());
   Window* window = spawned->GetComponentInChildren<Window>(true);
   auto* variant = dynamic_cast<ITutorialWindow*>(window);
   if (!variant) throw std::bad_cast();
-  window->GetNode().SetActive(false);
+  Node& made = window->GetNode();
+  made.SetActive(false);
+  // The layouts build a screen under the node they are given: the screen itself takes the template's
+  // place, so that it stands where the real one does and under the same name.
+  if (&made != spawned && parent) {
+    made.SetParent(parent);
+    Engine::Application::Current().GetWorld().DestroyImmediate(*spawned);
+  }
+  if (parent) made.SetSiblingIndex(screen.GetSiblingIndex());
   variant->InjectReference();
   injectedWindowsTypes.push_back(type);
 }
