@@ -11,12 +11,13 @@ namespace Bench {
 
 namespace {
 
-Engine::ApplicationOptions Options() {
+Engine::ApplicationOptions Options(const std::filesystem::path& dataDir) {
   // Without a display the window is drawn offscreen; no sound device is opened.
   setenv("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   Engine::ApplicationOptions options;
   options.logToFile = false;
+  options.dataDir = dataDir;
   const char* assets = std::getenv("CORDON_ASSETS");
   options.assetDir = assets ? assets : CORDON_BENCH_ASSET_DIR;
   return options;
@@ -24,7 +25,8 @@ Engine::ApplicationOptions Options() {
 
 }  // namespace
 
-BenchApp::BenchApp(bool window) : app(std::make_unique<Engine::Application>(Options())) {
+BenchApp::BenchApp(bool window, const std::filesystem::path& dataDir)
+    : app(std::make_unique<Engine::Application>(Options(dataDir))) {
   if (window) {
     Engine::WindowOptions options;
     options.width = 1280;

@@ -1,6 +1,7 @@
 #pragma once
 /// What the benchmarks share: an application with or without a window on a fixed 60 Hz clock.
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/application.h"
@@ -13,8 +14,9 @@ namespace Bench {
 
 class BenchApp {
  public:
-  /// `window`: open a 1280x720 window and install the graphics and render systems.
-  explicit BenchApp(bool window);
+  /// `window`: open a 1280x720 window and install the graphics and render systems. `dataDir`: where the
+  /// game keeps its files (none when empty).
+  explicit BenchApp(bool window, const std::filesystem::path& dataDir = {});
   ~BenchApp();
 
   Engine::Application& App() { return *app; }

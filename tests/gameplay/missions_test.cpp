@@ -226,6 +226,20 @@ TEST_F(MissionPlay, TheHackAndDefuseLoopsStopWhenTheirElementIsDisabled) {
   EXPECT_FALSE(playing("BombDefuse"));
 }
 
+TEST_F(MissionPlay, ALateShotAfterALossLeavesTheNestWholeForTheRetry) {
+  Start(Goal::Destroy);
+  auto& nest = Element<Elements::NestInteraction>("Nest_1");
+  const float full = nest.health;
+  Cordon::Character::TakeDamageAction->Invoke(0);
+  nest.TakeDamage(static_cast<int>(full), false);
+  game->Wait(Elements::NestInteraction::kDissolveSeconds + 0.1);
+  ASSERT_NE(game->Find("Level/Missions/Nest_1", true), nullptr);
+  EXPECT_EQ(nest.health, full);
+  Restart();
+  nest.TakeDamage(static_cast<int>(full), false);
+  EXPECT_EQ(Wins(), 1);
+}
+
 TEST_F(MissionPlay, ForcingAWinFinishesEveryTaskOfTheChain) {
   Start(Goal::Bomb, 30);
   Tasks().ForceWinMission();
@@ -335,6 +349,20 @@ TEST_F(MissionPlay, APlaceTheLevelLacksIsLoggedAndTheFirstPlaceOfItsKindServes) 
   Start(test);
   EXPECT_TRUE(log.Contains("package place 7"));
   EXPECT_TRUE(Active("Package_1"));
+}
+
+TEST_F(MissionPlay, ALevelOpenedWithoutAMissionRunsWithoutElementsOrTasks) {
+  LogCapture log;
+  game->App().GetWorld().LoadScene("Level1", Engine::LoadMode::Additive);
+  ASSERT_TRUE(game->RunUntil([this] { return game->Find("Level/Missions") != nullptr; }, 5));
+  EXPECT_NO_THROW(Elements().Init());
+  EXPECT_NO_THROW(Tasks().Init());
+  EXPECT_TRUE(log.Contains("without a mission"));
+  EXPECT_TRUE(Elements().usedInteractionElements.empty());
+  EXPECT_FALSE(Active("Package_1"));
+  EXPECT_TRUE(Tasks().missionTasks.empty());
+  Tasks().UpdateTask(1);
+  EXPECT_EQ(pauses, 0);
 }
 
 TEST_F(MissionPlay, AGoalWithoutTasksStopsTheStart) {

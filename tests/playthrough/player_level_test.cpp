@@ -20,6 +20,7 @@
 #include "gameplay/player/inventory.h"
 #include "gameplay/player/player_manager.h"
 #include "gameplay/player/weapon.h"
+#include "presentation/widgets/button_events.h"
 #include "presentation/windows/window_manager.h"
 #include "screens/menu_game.h"
 #include "shooter/core/camera_look.h"
@@ -253,4 +254,36 @@ TEST(PlayerLevel, LooksRightOnTheScreen) {
   player.FireHold();
   level.game->Step(2);
   Screenshot(*level.game, "level_firing");
+}
+
+// Each control follows its own finger: the left thumb walks while the right one holds the trigger.
+TEST(PlayerLevel, TwoThumbsWalkAndFireAtOnce) {
+  Level level;
+  GameDriver& game = *level.game;
+  Engine::Node& stick = game.Get("Level/Canvas/Controls/MoveStick");
+  Engine::Node& fire = game.Get("Level/Canvas/Controls/Buttons/Fire");
+  glm::vec2 thumb = game.ScreenCentre(stick);
+  // The HUD's opening dims the screen for a moment.
+  game.Wait(1);
+  game.Down(thumb, 0);
+  game.Move(thumb + glm::vec2(0, -60), 0);
+  game.Down(game.ScreenCentre(fire), 1);
+  game.Step(3);
+  auto* controls = Presentation::ControlsManager::Instance->Get();
+  ASSERT_NE(controls, nullptr);
+  EXPECT_GT(controls->movementDynamicJoystick->Vertical(), 0.3f) << "the stick still holds the left thumb";
+  EXPECT_TRUE(fire.GetComponent<Presentation::Widgets::ButtonEvents>()->IsPressed());
+  game.Up(game.ScreenCentre(fire), 1);
+  game.Up(thumb + glm::vec2(0, -60), 0);
+  game.Step(2);
+  EXPECT_FALSE(fire.GetComponent<Presentation::Widgets::ButtonEvents>()->IsPressed());
+  EXPECT_NEAR(controls->movementDynamicJoystick->Vertical(), 0, 1e-4f);
+
+  // The other buttons take a tap.
+  Character& player = level.Player();
+  game.Tap("Level/Canvas/Controls/Buttons/Aim");
+  EXPECT_TRUE(player.IsHoldingButtonAim());
+  level.Gun().FillAmmunition(-3);
+  game.Tap("Level/Canvas/Controls/Buttons/Reload");
+  EXPECT_TRUE(player.IsReloading());
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/game.h"
+#include "app/launch_options.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -332,9 +333,10 @@ TEST(DebugWindow, ReachesIntoARunningLevel) {
         return controller && controller->enemySpawnersController && controller->missionGameplayController;
       },
       10);
-  if (!wired) GTEST_SKIP() << "the level does not hand its root the spawner and mission controllers yet";
+  ASSERT_TRUE(wired) << "the level's root has its spawner and mission controllers";
   debug.game.Wait(1.0);
   ASSERT_NE(debug.game.Find(kOpen), nullptr) << "the open button shows in a level too";
+  debug.Shot("debug_button_in_level.png");
   debug.Open();
   debug.ShowTab("Enemies");
   auto& slider = debug.game.Component<Engine::Slider>(std::string(kPanel) + "/Content/Enemies/Cap/Slider");
@@ -358,4 +360,15 @@ TEST(DebugWindow, ReachesIntoARunningLevel) {
   debug.ShowTab("Missions");
   debug.Press("Missions/Level/Win");
   EXPECT_TRUE(debug.game.RunUntil([&] { return windows->IsOpen(WindowType::MissionWinPopup); }, 5));
+}
+
+TEST(DebugWindow, ItsButtonIsAskedForOnTheCommandLine) {
+  char program[] = "cordon";
+  char debugFlag[] = "--debug";
+  char* plain[] = {program};
+  char* debug[] = {program, debugFlag};
+  EXPECT_FALSE(App::ParseCommandLine(1, plain).options.debug);
+  auto parsed = App::ParseCommandLine(2, debug);
+  EXPECT_FALSE(parsed.exitCode);
+  EXPECT_TRUE(parsed.options.debug);
 }

@@ -211,8 +211,10 @@ TEST_F(Hud, TheBackKeyAsksForTheMissionSettings) {
 }
 
 // The real level: the character opens the HUD at its spawn, with its own health and its weapon's rounds.
-TEST(HudInALevel, ShowsTheCharactersHealthWeaponAndRounds) {
-  RunningGame run({.window = true});
+class HudInALevel : public ::testing::TestWithParam<glm::ivec2> {};
+
+TEST_P(HudInALevel, ShowsTheCharactersHealthWeaponAndRounds) {
+  RunningGame run({.size = GetParam(), .window = true});
   ASSERT_TRUE(run.StartMainMission());
   auto& hud = static_cast<GameHud&>(run.Windows().GetReferencedWindow(WindowType::GameHud));
   ASSERT_TRUE(hud.currentData && hud.currentData->character);
@@ -229,3 +231,10 @@ TEST(HudInALevel, ShowsTheCharactersHealthWeaponAndRounds) {
   EXPECT_FALSE(hud.weaponImage->sprite.empty());
   run.Screenshot("hud_level");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudInALevel,
+                         ::testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1024, 768},
+                                           glm::ivec2{2340, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });

@@ -213,6 +213,25 @@ TEST(MissionMap, AComingSoonMissionsPinCannotBePressed) {
   EXPECT_FALSE(WindowManager::Instance()->IsOpen(WindowType::MissionStartPopup));
 }
 
+TEST(MissionMap, OnlyAHardMainMissionWearsTheHardLabel) {
+  MapGame map({});
+  ASSERT_TRUE(map.started);
+  auto content = MissionsManager::Instance()->MainMissionModel()->content;
+  ASSERT_TRUE(content);
+  bool hard = content->hardLabel;
+  for (bool flag : {false, true}) {
+    content->hardLabel = flag;
+    map.OpenMap();
+    EXPECT_EQ(map.MainPin().hardPanel->IsActiveSelf(), flag);
+    for (Engine::Node* side : map.SidePins())
+      EXPECT_FALSE(side->GetComponent<MissionPin>()->hardPanel->IsActiveSelf());
+    if (flag) map.Shot("map_hard.png");
+    WindowManager::Instance()->CloseTop(WindowType::MissionSelect);
+    map.game.Wait(0.6);
+  }
+  content->hardLabel = hard;
+}
+
 TEST(Briefing, StartsTheMainMissionFromTheMapOnceHoweverOftenPlayIsTapped) {
   MapGame map({});
   ASSERT_TRUE(map.started);
@@ -373,6 +392,7 @@ TEST(Briefing, AMissionStartsFromTheMainMenuByTouch) {
   map.game.Tap(map.game.ScreenCentre((*menuPlay)->GetNode()));
   map.game.Wait(0.8);
   ASSERT_TRUE(windows->IsOpen(WindowType::MissionSelect));
+  map.Shot("map_from_menu.png");
   map.game.Tap(map.game.ScreenCentre(map.MainPin().buttonRect->GetNode()));
   map.game.Wait(0.8);
   ASSERT_TRUE(windows->IsOpen(WindowType::MissionStartPopup));

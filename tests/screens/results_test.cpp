@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -118,6 +119,10 @@ TEST(WinPopup, ListsTheRewardsOfEachOpenAndNoneWithoutData) {
   run.Open(WindowType::MissionWinPopup);
   run.game.Step();
   EXPECT_TRUE(RewardRows(run.game, std::string(kWin) + "/Rewards").empty());
+
+  struct OtherData : Presentation::Windows::Window::IData {};
+  auto& popup = static_cast<MissionWinPopup&>(run.Windows().GetReferencedWindow(WindowType::MissionWinPopup));
+  EXPECT_THROW(popup.SetData(std::make_shared<OtherData>()), std::bad_cast);
 }
 
 // After the tutorial, leaving the level is a chance for an interstitial once enough levels were started.

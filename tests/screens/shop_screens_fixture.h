@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "app/game.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"

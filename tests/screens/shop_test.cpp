@@ -26,6 +26,13 @@ class Shop : public ShopScreens {
     game->Tap(game->ScreenCentre(*choice));
     game->Wait(1.0);
   }
+  /// A node of the tester's ad screen, which stays over every scene while it shows.
+  Engine::Node* AdNode(const std::string& path) {
+    for (Engine::Node* root : game->App().GetWorld().PersistentScene().GetRoots())
+      if (root->GetName() == "MockAdView" && root->IsActiveInHierarchy() && !root->IsPendingDestroy())
+        return root->Find(path);
+    return nullptr;
+  }
 };
 
 }  // namespace
@@ -148,11 +155,13 @@ TEST_F(Shop, WithRewardedAdsOnTheTestersAdEarnsFreeHardCurrency) {
   EXPECT_EQ(TextAt(card + "/Amount"), "5");
   int before = Currencies().Hard().Amount();
   Tap(card + "/Buy");
-  ASSERT_TRUE(game->RunUntil([this] { return game->Find("CloseButton") != nullptr; }, 3));
+  ASSERT_TRUE(game->RunUntil([this] { return AdNode("Panel/CloseButton") != nullptr; }, 3));
   game->Wait(0.3);
   Shot("shop-tester-ad");
-  Tap("Option");
-  Tap("CloseButton");
+  ASSERT_NE(AdNode("Panel/Options/Option"), nullptr);
+  game->Tap(game->ScreenCentre(*AdNode("Panel/Options/Option")));
+  game->Wait(0.3);
+  game->Tap(game->ScreenCentre(*AdNode("Panel/CloseButton")));
   game->Wait(0.5);
   EXPECT_EQ(Currencies().Hard().Amount(), before + 5);
   // One ad in a row: the cooldown starts and the button waits for it.

@@ -208,7 +208,15 @@ Node* Node::Find(std::string_view path) const {
 void Node::MarkTransformChanged() {
   worldDirty = true;
   ownVersion = ++transformCounter;
+  if (transformWatchers > 0 && !movedQueued) {
+    movedQueued = true;
+    Application::Current().GetWorld().QueueMoved(*this);
+  }
   for (auto& child : children) child->MarkTransformChanged();
+}
+
+void Node::WatchTransform(bool watch) {
+  transformWatchers = std::max(0, transformWatchers + (watch ? 1 : -1));
 }
 
 uint64_t Node::TransformVersion() const {

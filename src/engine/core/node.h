@@ -83,6 +83,9 @@ class Node : public Object {
   void LookAt(glm::vec3 target, glm::vec3 up = {0, 1, 0});
   /// Grows whenever this node's or an ancestor's transform changes.
   uint64_t TransformVersion() const;
+  /// While watched (counted), every change of this node's placement, or of an ancestor's, queues the
+  /// node once with the world (`World::TakeMovedNodes`): the physics mirrors only what moved.
+  void WatchTransform(bool watch);
 
   // --- components
   template <class T, class... A>
@@ -178,6 +181,8 @@ class Node : public Object {
   mutable bool worldDirty = true;
   uint64_t ownVersion = 0;
   mutable uint64_t versionCache = 0;
+  int transformWatchers = 0;
+  bool movedQueued = false;
 };
 
 }  // namespace Engine

@@ -398,4 +398,16 @@ void World::Shutdown() {
   persistent = nullptr;
 }
 
+void World::QueueMoved(Node& node) {
+  moved.emplace_back(&node);
+}
+
+std::vector<Ref<Node>> World::TakeMovedNodes() {
+  std::vector<Ref<Node>> taken = std::move(moved);
+  moved.clear();
+  for (auto& ref : taken)
+    if (Node* node = ref.Get()) node->movedQueued = false;
+  return taken;
+}
+
 }  // namespace Engine

@@ -114,6 +114,11 @@ class World {
   /// Ends everything: every scene is destroyed.
   void Shutdown();
 
+  // --- placements that changed, for the one system that mirrors them (the physics)
+  void QueueMoved(Node& node);
+  /// The watched nodes that moved since the last call, each once; they are watched afresh from here.
+  std::vector<Ref<Node>> TakeMovedNodes();
+
  private:
   struct PendingOperation {
     std::string name;
@@ -133,6 +138,7 @@ class World {
   bool listDirty[static_cast<int>(Callback::Count)] = {};
   std::vector<Ref<Component>> firstFrame;
   std::vector<Ref<Node>> destroyQueue;
+  std::vector<Ref<Node>> moved;
   std::vector<Ref<Component>> componentDestroyQueue;
   std::vector<PendingOperation> operations;
   bool shuttingDown = false;

@@ -40,7 +40,24 @@ struct Collider::Native {
   bool inWorld = false;
 };
 
+/// Keeps pairs only where the simulation needs them: at least one side a moving (dynamic) body. Static
+/// colliders, hit boxes on animated bones and kinematic bodies never push each other; triggers and
+/// queries test overlaps on their own.
+struct SimulatedPairsOnly : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+      return false;
+    auto moving = [](const btBroadphaseProxy* proxy) {
+      auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      return object && btRigidBody::upcast(object) && !object->isStaticOrKinematicObject();
+    };
+    return moving(a) || moving(b);
+  }
+};
+
 struct PhysicsWorld::Impl {
+  SimulatedPairsOnly pairFilter;  // outlives the pair cache that calls it
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
@@ -53,6 +70,9 @@ struct PhysicsWorld::Impl {
     bool operator==(const Overlap&) const = default;
   };
   std::vector<Overlap> overlaps;
+  /// Colliders added since the last full check, whose fields may still be set (shapes are checked for
+  /// them before every query).
+  std::vector<Ref<Collider>> fresh;
 };
 
 inline Collider* ColliderOf(const btCollisionObject* object) {

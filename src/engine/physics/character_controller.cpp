@@ -205,7 +205,8 @@ glm::vec3 CharacterController::MoveOnce(glm::vec3 position, glm::vec3 motion, bo
   float supportTop = position.y - skinWidth + stepOffset + 0.01f;
   glm::vec3 landed = MoveVertically(across, -down, touched, supportTop);
   if (grounded && groundNormal.y < std::cos(glm::radians(slopeLimit))) grounded = false;
-  if (!grounded && across.y > position.y + 1e-4f && landed.y > position.y + 1e-4f) {
+  // Rising by the motion's own upward part (a jump) is no climb.
+  if (!grounded && across.y > position.y + up + 1e-4f && landed.y > position.y + up + 1e-4f) {
     // Raised but not landed on anything walkable (the lift carried the capsule onto a steep face): the climb
     // does not count, so walk without it.
     bool flatTouched = false;

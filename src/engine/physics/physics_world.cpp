@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/application.h"
 #include "engine/core/node.h"
+#include "engine/core/scene.h"
 #include "engine/physics/bullet_private.h"
 
 namespace Engine {
@@ -175,6 +177,7 @@ std::unique_ptr<btCollisionShape> MakeShape(Collider& collider, Collider::Native
 
 PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {
   impl->world.setGravity(ToBt(gravity));
+  impl->world.getPairCache()->setOverlapFilterCallback(&impl->pairFilter);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -255,6 +258,8 @@ void PhysicsWorld::Add(Collider& collider) {
   native->inWorld = true;
   collider.native = std::move(native);
   impl->colliders.emplace_back(&collider);
+  impl->fresh.emplace_back(&collider);
+  collider.GetNode().WatchTransform(true);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -266,6 +271,8 @@ void PhysicsWorld::Remove(Collider& collider) {
   collider.native->inWorld = false;
   collider.native.reset();
   std::erase(impl->colliders, Ref<Collider>(&collider));
+  std::erase(impl->fresh, Ref<Collider>(&collider));
+  collider.GetNode().WatchTransform(false);
   std::erase_if(impl->overlaps,
                 [&](const Impl::Overlap& o) { return o.trigger == &collider || o.other == &collider; });
 }
@@ -284,24 +291,49 @@ void PhysicsWorld::Sync(Collider& collider) {
   native.syncedVersion = collider.GetNode().TransformVersion();
 }
 
+namespace {
+
+// Scales that come from animated bones wobble in their last digits; that is no change of shape.
+bool SameShape(const std::array<float, 10>& a, const std::array<float, 10>& b) {
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::abs(a[i] - b[i]) > 1e-4f * std::max(1.0f, std::abs(a[i]))) return false;
+  return true;
+}
+
+}  // namespace
+
 void PhysicsWorld::SyncStatics() {
+  for (auto& ref : std::vector(impl->fresh)) {
+    Collider* collider = ref.Get();
+    if (collider && collider->native && !SameShape(collider->native->shapeKey, ShapeKeyOf(*collider)))
+      collider->Refresh();
+  }
+  for (auto& ref : Application::Current().GetWorld().TakeMovedNodes()) {
+    Node* node = ref.Get();
+    if (!node) continue;
+    for (Collider* collider : node->GetComponents<Collider>()) {
+      if (!collider->native || !collider->native->inWorld) continue;
+      Collider::Native& native = *collider->native;
+      if (native.body && !native.body->isStaticOrKinematicObject()) continue;
+      if (native.syncedVersion != node->TransformVersion()) Sync(*collider);
+    }
+  }
+}
+
+void PhysicsWorld::SyncAll() {
+  impl->fresh.clear();
   for (auto& ref : std::vector(impl->colliders)) {
     Collider* collider = ref.Get();
-    if (!collider || !collider->native) continue;
-    if (collider->native->shapeKey != ShapeKeyOf(*collider)) {
+    if (collider && collider->native && !SameShape(collider->native->shapeKey, ShapeKeyOf(*collider)))
       collider->Refresh();
-      continue;
-    }
-    Collider::Native& native = *collider->native;
-    bool dynamic = native.body && !native.body->isStaticOrKinematicObject();
-    if (dynamic) continue;
-    if (native.syncedVersion != collider->GetNode().TransformVersion()) Sync(*collider);
   }
+  impl->fresh.clear();  // the rebuilt ones were added again
+  SyncStatics();
 }
 
 void PhysicsWorld::OnPhysicsStep(double step) {
   impl->world.setGravity(ToBt(gravity));
-  SyncStatics();
+  SyncAll();
   impl->world.stepSimulation(static_cast<btScalar>(step), 0);
   // Bodies moved by the simulation carry their nodes.
   for (auto& ref : std::vector(impl->colliders)) {

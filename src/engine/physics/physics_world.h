@@ -65,7 +65,11 @@ class PhysicsWorld : public System {
 
  private:
   friend class CharacterController;
+  /// Before a query: moved static and kinematic colliders follow their nodes; fresh colliders are
+  /// rebuilt when their fields changed.
   void SyncStatics();
+  /// Before a step: also every collider whose size, centre or scale changed is rebuilt.
+  void SyncAll();
   void ReportTriggers();
   std::unique_ptr<Impl> impl;
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "engine/core/node.h"
 #include "engine/graphics/font.h"
@@ -33,7 +35,8 @@ uniform mat4 uModel;
 uniform vec3 uEye;
 uniform bool uSkinned;
 uniform mat4 uJoints[48];
-out vec4 vColour;
+uniform vec4 uTint;
+out vec4 vColour;  // sRGB, with the tint's alpha
 out float vDistance;
 out highp vec3 vLocal;
 void main() {
@@ -47,7 +50,9 @@ void main() {
   } else {
     world = uModel * vec4(aPosition, 1.0);
   }
-  vColour = aColour;
+  // Faces are flat-coloured, so converting at the corners looks the same as per pixel and costs less.
+  vec4 c = aColour * uTint;
+  vColour = vec4(pow(clamp(c.rgb, 0.0, 1.0), vec3(1.0 / 2.2)), c.a);
   vDistance = distance(world.xyz, uEye);
   gl_Position = uViewProjection * world;
 }
@@ -55,12 +60,12 @@ void main() {
 
 // Additive parts add their light, fading into the fog. A dissolving body is eaten away along a noise of
 // its own mesh space (so the pattern sticks to it as it moves), with an amber glow at the edge.
+// Built twice: without DISSOLVE the program never discards, so the GPU can skip hidden pixels early.
 constexpr const char* kMeshFragment = R"(#version 300 es
 precision mediump float;
 in vec4 vColour;
 in float vDistance;
 in highp vec3 vLocal;
-uniform vec4 uTint;
 uniform vec3 uFogColour;
 uniform vec2 uFog;  // start, end
 uniform float uFogAmount;
@@ -82,13 +87,14 @@ highp float Noise(highp vec3 x) {
                  mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
 }
 void main() {
-  vec4 c = vColour * uTint;
-  vec3 srgb = pow(clamp(c.rgb, 0.0, 1.0), vec3(1.0 / 2.2));
+  vec4 c = vColour;
+  vec3 srgb = c.rgb;
   float fog = clamp((vDistance - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) * uFogAmount;
   if (uAdditive) {
     fragColour = vec4(srgb * clamp(c.a, 0.0, 1.0) * (1.0 - fog), 1.0);
     return;
   }
+#ifdef DISSOLVE
   if (uDissolve > 0.0) {
     highp float n = 0.65 * Noise(vLocal * 7.0) + 0.35 * Noise(vLocal * 17.0);
     highp float cut = uDissolve * 1.12 - 0.06;
@@ -97,6 +103,7 @@ void main() {
     srgb = mix(srgb, vec3(1.0, 0.66, 0.22), edge);
     fog *= 1.0 - 0.8 * edge;
   }
+#endif
   fragColour = vec4(mix(srgb, uFogColour, fog), 1.0);
 }
 )";
@@ -219,8 +226,15 @@ bool DrawsLayer(const Camera& camera, const Node& node) {
 
 }  // namespace
 
+std::string MeshFragment(bool dissolve) {
+  std::string source = kMeshFragment;
+  if (dissolve) source.insert(source.find('\n') + 1, "#define DISSOLVE\n");
+  return source;
+}
+
 struct RenderSystem::Gpu {
-  Gl::Shader mesh{kMeshVertex, kMeshFragment};
+  Gl::Shader mesh{kMeshVertex, MeshFragment(false)};
+  Gl::Shader meshDissolve{kMeshVertex, MeshFragment(true)};
   Gl::Shader sky{kSkyVertex, kSkyFragment};
   Gl::Shader shadow{kShadowVertex, kShadowFragment};
   Gl::Shader glow{kGlowVertex, kGlowFragment};
@@ -349,8 +363,10 @@ void RenderSystem::OnDraw() {
     const glm::vec3 eye = camera->GetNode().GetPosition();
     const float reach = std::min(camera->farClip, fogEnd);
 
-    Gl::Shader& shader = gpu->mesh;
-    auto useMeshShader = [&] {
+    Gl::Shader* current = &gpu->mesh;
+    auto useMeshShader = [&](Gl::Shader& program) {
+      current = &program;
+      Gl::Shader& shader = *current;
       shader.Use();
       shader.Set("uViewProjection", viewProjection);
       shader.Set("uEye", eye);
@@ -359,6 +375,7 @@ void RenderSystem::OnDraw() {
     };
 
     auto drawParts = [&](const Mesh& mesh, const glm::mat4* model) {
+      Gl::Shader& shader = *current;
       const MeshGpu& buffers = mesh.Gpu();
       buffers.layout->Bind();
       for (const SubMesh& sub : mesh.subMeshes) {
@@ -375,12 +392,17 @@ void RenderSystem::OnDraw() {
     };
 
     // Opaque meshes first, additive ones after everything else so that they light what is behind them.
-    auto drawMeshes = [&](BlendMode pass) {
+    // `dissolving`: only the renderers that are (or are not) being dissolved; none: all of them.
+    auto drawMeshes = [&](BlendMode pass, std::optional<bool> dissolving) {
+      Gl::Shader& shader = *current;
+      auto skip = [&](const MaterialPropertyBlock& properties) {
+        return dissolving && (properties.GetFloat(DissolveId()) > 0) != *dissolving;
+      };
       shader.Set("uAdditive", pass == BlendMode::Additive ? 1 : 0);
       shader.Set("uSkinned", 0);
       for (MeshRenderer* renderer : registry.meshes) {
         if (renderer->blend != pass || !renderer->mesh || renderer->mesh->subMeshes.empty() ||
-            !DrawsLayer(*camera, renderer->GetNode()))
+            !DrawsLayer(*camera, renderer->GetNode()) || skip(renderer->properties))
           continue;
         const glm::mat4& model = renderer->GetNode().GetLocalToWorld();
         if (!Visible(planes, WorldSphere(model, renderer->mesh->boundsMin, renderer->mesh->boundsMax), eye,
@@ -396,7 +418,9 @@ void RenderSystem::OnDraw() {
 
       shader.Set("uSkinned", 1);
       for (SkinnedMeshRenderer* renderer : registry.skinned) {
-        if (renderer->blend != pass || !renderer->mesh || !DrawsLayer(*camera, renderer->GetNode())) continue;
+        if (renderer->blend != pass || !renderer->mesh || !DrawsLayer(*camera, renderer->GetNode()) ||
+            skip(renderer->properties))
+          continue;
         const glm::vec4 bounds = renderer->BoundingSphere();
         if (!Visible(planes, {glm::vec3(bounds), bounds.w}, eye, reach)) {
           stats.culled += renderer->mesh->subMeshes.size();
@@ -412,8 +436,10 @@ void RenderSystem::OnDraw() {
         drawParts(*renderer->mesh, nullptr);
       }
     };
-    useMeshShader();
-    drawMeshes(BlendMode::Opaque);
+    useMeshShader(gpu->mesh);
+    drawMeshes(BlendMode::Opaque, false);
+    useMeshShader(gpu->meshDissolve);
+    drawMeshes(BlendMode::Opaque, true);
 
     // Shadows lie on what was drawn: tested against depth, never written to it.
     if (!registry.shadows.empty() && quality.blobShadows) {
@@ -464,8 +490,8 @@ void RenderSystem::OnDraw() {
     glBlendFunc(GL_ONE, GL_ONE);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    useMeshShader();
-    drawMeshes(BlendMode::Additive);
+    useMeshShader(gpu->meshDissolve);
+    drawMeshes(BlendMode::Additive, std::nullopt);
     if (!registry.glows.empty()) {
       const glm::vec3 right = camera->GetNode().Right();
       const glm::vec3 up = camera->GetNode().Up();

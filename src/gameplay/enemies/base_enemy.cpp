@@ -10,7 +10,6 @@
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/mesh_renderer.h"
 #include "gameplay/core/game_controller.h"
 #include "gameplay/core/gameplay_manager.h"
 #include "gameplay/enemies/enemy_bar_display.h"
@@ -139,6 +138,8 @@ void BaseEnemy::SpawnEnemy(glm::vec3 spawnPosition, std::shared_ptr<Pool> pool, 
   enemyState = EnemyState::Patrol;
   SetSpeedByState();
   health = static_cast<float>(contentEnemies->hp);
+  // The bar of a reused zombie would otherwise show its last life's end while it rises.
+  if (enemyBarDisplay) enemyBarDisplay->Init(health);
   if (agent) agent->Warp(spawnPosition);
   GetNode().SetPosition(spawnPosition);
   lastAgentPosition = spawnPosition;
@@ -449,9 +450,14 @@ Engine::Task<> BaseEnemy::Dissolve(BaseEnemy* self) {
 }
 
 void BaseEnemy::SetDissolve(float amount) {
+  // Only dying bodies dissolve, so the id is looked up when it is needed.
+  const int dissolveId = Engine::MaterialPropertyBlock::PropertyToId(DissolveProperty);
   dissolveAmount = amount;
+  if (meshRenderers.empty() || !meshRenderers.front()) return;
+  meshRenderers.front()->GetPropertyBlock(propertyBlock);
+  propertyBlock.SetFloat(dissolveId, amount);
   for (auto& renderer : meshRenderers)
-    if (renderer) renderer->tint.a = 1.0f - std::clamp(amount, 0.0f, 1.0f);
+    if (renderer) renderer->SetPropertyBlock(propertyBlock);
 }
 
 // --- kinds

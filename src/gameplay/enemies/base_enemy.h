@@ -17,6 +17,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/physics/layers.h"
+#include "engine/render/mesh_renderer.h"
 #include "gameplay/enemies/hittable_element.h"
 #include "presentation/pools/pool_manager.h"
 #include "state/content/content_enemies.h"
@@ -25,7 +26,6 @@
 namespace Engine {
 class Animator;
 class NavAgent;
-class SkinnedMeshRenderer;
 }  // namespace Engine
 
 namespace Presentation::Core::Enemies {
@@ -92,6 +92,8 @@ class BaseEnemy : public Engine::Component, public IBaseEnemy {
   bool canHit = false;
   bool dieEffectStarted = false;
   bool isSpawnFinish = false;
+  /// Carries the dissolve amount to the body meshes.
+  Engine::MaterialPropertyBlock propertyBlock;
   /// The dissolve amount last written to the body meshes.
   float dissolveAmount = 0;
 

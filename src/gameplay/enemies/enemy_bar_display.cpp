@@ -4,6 +4,7 @@
 
 #include "engine/core/node.h"
 #include "engine/render/culling_group.h"
+#include "engine/render/world_label.h"
 
 namespace Presentation::Core::Enemies {
 
@@ -36,6 +37,7 @@ float EnemyBarDisplay::Fraction() const {
 void EnemyBarDisplay::RefreshHealthBar(float health) {
   currentHealth = health;
   if (maskTransform) maskTransform->SetLocalScale({Fraction(), 1, 1});
+  if (bar) bar->fill = Fraction();
 }
 
 }  // namespace Presentation::Core::Enemies

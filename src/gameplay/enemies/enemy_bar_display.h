@@ -5,6 +5,10 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
+namespace Engine {
+class WorldBar;
+}
+
 namespace Presentation::Core::Enemies {
 
 class EnemyBarDisplay : public Engine::Component {
@@ -13,6 +17,8 @@ class EnemyBarDisplay : public Engine::Component {
   Engine::Ref<Engine::Node> maskTransform;
   /// Shown while the owner is in view; a child of this node, so hiding it keeps the bar listening.
   Engine::Ref<Engine::Node> healthBarParent;
+  /// The drawn bar, filled to the same fraction (optional).
+  Engine::Ref<Engine::WorldBar> bar;
   float maxHealth = 0;
   float currentHealth = 0;
 

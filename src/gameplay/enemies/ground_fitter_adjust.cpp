@@ -18,16 +18,22 @@ void GroundFitter::OnFrame() {
 
 void GroundFitter::FitToGround(float deltaTime) {
   Engine::Node& node = GetNode();
-  glm::vec3 feet = node.GetPosition();
-  Engine::RaycastHit hit;
-  glm::vec3 target{0, 1, 0};
-  if (Engine::PhysicsWorld::Current().Raycast(feet + glm::vec3(0, raycastHeight, 0), {0, -1, 0},
-                                              raycastHeight + raycastDistance, hit, groundLayers)) {
-    target = glm::normalize(hit.normal);
-    // Walls and steep props do not tip the body over.
-    float tilt = glm::degrees(std::acos(std::clamp(target.y, -1.0f, 1.0f)));
-    if (tilt > maxTilt) target = glm::vec3(0, 1, 0);
+  if (untilSample < 0) untilSample = Engine::Application::Current().GetRandom().Range(0.0f, samplePeriod);
+  untilSample -= deltaTime;
+  if (untilSample <= 0) {
+    untilSample += samplePeriod;
+    sampledNormal = glm::vec3(0, 1, 0);
+    glm::vec3 feet = node.GetPosition();
+    Engine::RaycastHit hit;
+    if (Engine::PhysicsWorld::Current().Raycast(feet + glm::vec3(0, raycastHeight, 0), {0, -1, 0},
+                                                raycastHeight + raycastDistance, hit, groundLayers)) {
+      glm::vec3 normal = glm::normalize(hit.normal);
+      // Walls and steep props do not tip the body over.
+      float tilt = glm::degrees(std::acos(std::clamp(normal.y, -1.0f, 1.0f)));
+      if (tilt <= maxTilt) sampledNormal = normal;
+    }
   }
+  glm::vec3 target = sampledNormal;
   float blend = std::clamp(deltaTime * tiltSpeed, 0.0f, 1.0f);
   groundNormal = glm::normalize(glm::mix(groundNormal, target, blend));
   glm::quat yaw = glm::angleAxis(glm::radians(upAxisRotation), glm::vec3(0, 1, 0));

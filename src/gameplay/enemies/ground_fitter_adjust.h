@@ -23,6 +23,9 @@ class GroundFitter : public Engine::Component {
   /// How quickly the tilt follows the slope (per second), and the steepest tilt taken (degrees).
   float tiltSpeed = 8;
   float maxTilt = 25;
+  /// Seconds between two looks at the ground; the slope changes slowly under a walking body, and each
+  /// look is a ray through the whole collision world.
+  float samplePeriod = 0.25f;
 
   void OnFrame() override;
   std::string TypeName() const override { return "GroundFitter"; }
@@ -33,6 +36,9 @@ class GroundFitter : public Engine::Component {
 
  private:
   glm::vec3 groundNormal{0, 1, 0};
+  glm::vec3 sampledNormal{0, 1, 0};
+  /// Counts down to the next look; starts anywhere within a period so that a crowd spreads its rays.
+  float untilSample = -1;
 };
 
 /// The zombie's fitter: it starts fitting once the zombie has risen from the ground.

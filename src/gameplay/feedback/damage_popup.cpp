@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/world_label.h"
 
 namespace Cordon {
 
@@ -51,6 +52,7 @@ DamagePopup* DamagePopup::Create(glm::vec3 position, float damageAmount, bool is
 }
 
 void DamagePopup::OnCreate() {
+  textMesh = Engine::Ref<Engine::WorldText>(GetNode().GetComponent<Engine::WorldText>());
   FaceCamera();
 }
 
@@ -87,6 +89,13 @@ void DamagePopup::OnFrame() {
   if (textColor.a < 0) TheWorld().Destroy(node);
 }
 
-void DamagePopup::ApplyText() {}
+void DamagePopup::ApplyText() {
+  if (!textMesh) return;
+  textMesh->text = text;
+  // Font sizes are the text's own units: a tenth of a metre each in the world.
+  textMesh->height = fontSize * 0.1f;
+  textMesh->colour = glm::clamp(textColor, glm::vec4(0), glm::vec4(1));
+  textMesh->sortingOrder = order;
+}
 
 }  // namespace Cordon

@@ -23,6 +23,8 @@ class DamagePopup : public Engine::Component {
   /// Later popups draw over earlier ones; it only ever grows.
   inline static Engine::AppStatic<int> sortingOrder{0};
 
+  /// The drawn number, on the same node.
+  Engine::Ref<Engine::WorldText> textMesh;
   float disappearTimer = 1;
   glm::vec4 textColor{1};
   glm::vec3 moveVector{0};

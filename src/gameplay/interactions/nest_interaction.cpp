@@ -47,6 +47,8 @@ void NestInteraction::CreationStep() {
 }
 
 void NestInteraction::TakeDamage(int damage, bool /*isHeadShot*/) {
+  // After the attempt's outcome a late shot must not burn the nest down: the retry needs it whole.
+  if (!AttemptOpen()) return;
   health -= static_cast<float>(damage);
   if (auto* bar = enemyBarDisplay.Get()) bar->RefreshHealthBar(health);
   if (health > 0 || dieEffectStarted) return;

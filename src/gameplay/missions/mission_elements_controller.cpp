@@ -56,7 +56,13 @@ T* Pick(const std::vector<Engine::Ref<T>>& list, const std::vector<int>& ids, co
 
 void MissionElementsController::Init() {
   const auto& mission = State::Stages::MissionsManager::Instance()->CurrentMission();
-  if (!mission) throw std::runtime_error("The level started without a mission being played");
+  if (!mission) {
+    // A level opened without a mission (the debug and test ways in) has nothing to enable.
+    Engine::Log::Error("The level started without a mission being played: no mission element is enabled");
+    usedInteractionElements.clear();
+    DisableAll();
+    return;
+  }
   ActivateElements(*mission);
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/enum_names.h"
+#include "engine/core/log.h"
 #include "gameplay/core/gameplay_manager.h"
 #include "gameplay/core/window_data.h"
 #include "gameplay/player/character.h"
@@ -43,8 +44,12 @@ void MissionGameplayController::OnPlayerHealth(float health) {
 
 void MissionGameplayController::Init() {
   currentMission = MissionsManager::Instance()->CurrentMission();
-  if (!currentMission || !currentMission->missionState)
-    throw std::runtime_error("The level started without a mission being played");
+  if (!currentMission || !currentMission->missionState) {
+    // A level opened without a mission (the debug and test ways in) plays without tasks.
+    Engine::Log::Error("The level started without a mission being played: it has no tasks");
+    currentMission.reset();
+    return;
+  }
   const MissionGoal goal = currentMission->missionState->missionGoals.missionGoal;
   for (const auto& row : ContentMissionsTasks::Instance().parsedMissionTasks)
     if (row && row->missionGoal == goal) missionTasks.push_back(std::make_shared<MissionTask>(*row));

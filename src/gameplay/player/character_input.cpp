@@ -142,7 +142,8 @@ void Character::OnMove(InputPhase) {}
 
 void Character::OnLook(glm::vec2 pixels) {
   if (Paused() || !cursorLocked || !cameraLook) return;
-  float s = Presentation::ControlsManager::LookSensitivityModifier() / ScreenHeight(cameraWorld.Get());
+  // A mouse travels farther for a turn than a thumb does: half the swipe's rate feels alike.
+  float s = 0.5f * Presentation::ControlsManager::LookSensitivityModifier() / ScreenHeight(cameraWorld.Get());
   if (aiming && equippedWeaponScope) s *= equippedWeaponScope->lookSensitivityMultiplier;
   // Screen y grows downward; looking up is positive.
   cameraLook->AddDisplacement({pixels.x * s, -pixels.y * s});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -125,11 +126,29 @@ void Movement::MoveCharacter(float dt) {
 
   float vertical = velocity.y * dt;
   if (controller->IsGrounded() && !jumping) vertical = -stickToGroundForce;
-  glm::vec3 before = GetNode().GetPosition();
   controller->Move({velocity.x * dt, vertical, velocity.z * dt});
-  // A ceiling met while rising ends the climb (the head bump).
-  glm::vec3 moved = GetNode().GetPosition() - before;
-  if (velocity.y > 0 && vertical > 0 && moved.y < vertical * 0.5f) velocity.y = 0;
+  PushBodies(dt);
+}
+
+void Movement::PushBodies(float dt) {
+  glm::vec3 horizontal(velocity.x, 0, velocity.z);
+  float speed = glm::length(velocity);
+  if (rigidbodyPushForce <= 0 || glm::length(horizontal) < 1e-3f) return;
+  // The bodies the capsule leans against: those within a skin of its side, at its feet, waist and head.
+  float reach = controller->radius + controller->skinWidth * 2;
+  glm::vec3 direction = glm::normalize(horizontal);
+  std::vector<Engine::Rigidbody*> pushed;
+  for (float height :
+       {controller->radius, controller->height * 0.5f, controller->height - controller->radius}) {
+    glm::vec3 centre = GetNode().GetPosition() + glm::vec3(0, height, 0);
+    for (Engine::Collider* collider : Engine::PhysicsWorld::Current().OverlapSphere(centre, reach)) {
+      Engine::Rigidbody* body = collider->AttachedBody();
+      if (!body || body->isKinematic || collider->GetNode().IsChildOf(GetNode())) continue;
+      if (std::find(pushed.begin(), pushed.end(), body) != pushed.end()) continue;
+      pushed.push_back(body);
+      body->AddImpulse((direction + glm::vec3(0, 0.35f, 0)) * speed * rigidbodyPushForce * dt);
+    }
+  }
 }
 
 void Movement::Jump() {

@@ -81,6 +81,8 @@ class Movement : public Shooter::MovementBehaviour {
   void OnPlayerSpawn();
   void OnPauseAction(bool paused);
   void MoveCharacter(float deltaTime);
+  /// Loose bodies the walk runs into are pushed along (up a little, so that they roll off).
+  void PushBodies(float deltaTime);
   static Engine::Task<> StandUpWhenPossible(Engine::Ref<Movement> self);
 
   Engine::Ref<Engine::CharacterController> controller;

@@ -120,16 +120,25 @@ Shooter::AudioClipRef Weapon::GetAudioClipFire() const {
   return muzzleBehaviour ? muzzleBehaviour->audioClipFire : nullptr;
 }
 
+Shooter::Scope* Weapon::Scope() const {
+  if (scopeBehaviour) return scopeBehaviour.Get();
+  // Before the spawn took the attachments, the manager knows the scope already.
+  if (Shooter::WeaponAttachmentManager* attachments = GetAttachmentManager())
+    if (Shooter::Scope* scope = attachments->GetEquippedScope()) return scope;
+  // The camera asks every frame: one error per weapon says it.
+  if (!reportedNoScope) Engine::Log::Error("Weapon has no scope equipped!");
+  reportedNoScope = true;
+  return nullptr;
+}
+
 float Weapon::GetFieldOfViewMultiplierAim() const {
-  if (scopeBehaviour) return scopeBehaviour->fieldOfViewMultiplierAim;
-  Engine::Log::Error("Weapon has no scope equipped!");
-  return 1;
+  Shooter::Scope* scope = Scope();
+  return scope ? scope->fieldOfViewMultiplierAim : 1.0f;
 }
 
 float Weapon::GetFieldOfViewMultiplierAimWeapon() const {
-  if (scopeBehaviour) return scopeBehaviour->fieldOfViewMultiplierAimWeapon;
-  Engine::Log::Error("Weapon has no scope equipped!");
-  return 1;
+  Shooter::Scope* scope = Scope();
+  return scope ? scope->fieldOfViewMultiplierAimWeapon : 1.0f;
 }
 
 void Weapon::Fire(float spreadMultiplier) {
@@ -144,8 +153,6 @@ void Weapon::Fire(float spreadMultiplier) {
     if (ammunitionCurrent == 0) SetSlideBack(1);
   }
   muzzleBehaviour->Effect();
-  if (Shooter::AudioClipRef clip = GetAudioClipFire())
-    Shooter::AudioService::PlayOneShot(clip, {.autoDestroy = true, .volume = 1, .spatialBlend = 0});
   Engine::Template projectileTemplate = FindTemplate(prefabProjectile);
   if (!projectileTemplate) return;
   Engine::Node& camera = *playerCamera;

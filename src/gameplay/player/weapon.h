@@ -123,6 +123,7 @@ class Weapon : public Shooter::WeaponBehaviour {
   void OnPlayerSpawn();
   void OnPauseAction(bool paused);
   void TakeAttachments();
+  Shooter::Scope* Scope() const;
 
   mutable Engine::Ref<Engine::Animator> animator;
   mutable Engine::Ref<Shooter::WeaponAttachmentManager> attachmentManager;
@@ -133,6 +134,7 @@ class Weapon : public Shooter::WeaponBehaviour {
   Engine::Ref<Shooter::Laser> laserBehaviour;
   Engine::Ref<Shooter::Grip> gripBehaviour;
   Engine::Ref<Engine::Node> playerCamera;
+  mutable bool reportedNoScope = false;
 };
 
 }  // namespace Cordon

@@ -15,7 +15,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/culling_group.h"
 #include "engine/render/model.h"
+#include "engine/render/world_label.h"
 #include "gameplay/enemies/base_enemy.h"
+#include "gameplay/enemies/bone_follower.h"
 #include "gameplay/enemies/enemy_bar_display.h"
 #include "gameplay/enemies/enemy_projectile.h"
 #include "gameplay/enemies/ground_fitter_adjust.h"
@@ -62,18 +64,47 @@ constexpr ZombieKind kZombies[] = {
     {"zombie_5", 1.5f, EnemyAttackType::Melee}, {"zombie_7", 1.0f, EnemyAttackType::Melee},
 };
 
-/// Capsules on the model's hit-box markers, named after their body part and following their bones.
-void AddHitBoxes(Engine::Node& node, Engine::Node& owner, float scale) {
-  for (Engine::Node* child : node.GetChildren()) AddHitBoxes(*child, owner, scale);
+/// How a body part's hit box differs from the model's marker. A crowd of zombies is many moving colliders,
+/// so the body gets few: the head, the trunk (the hips' box reaching up to the neck) and the thighs. Arms
+/// and shins stay inside what those cover well enough for a first-person shot.
+struct HitBoxShape {
+  const char* part;
+  float radius;  // metres; 0 keeps the marker's
+  float height;  // metres, caps included; 0 keeps the marker's
+  float lift;    // metres up the bone from the marker
+};
+constexpr HitBoxShape kHitBoxes[] = {
+    {"Head", 0, 0, 0},
+    {"Hips", 0.22f, 0.8f, 0.28f},
+    {"UpperLeg_L", 0, 0, 0},
+    {"UpperLeg_R", 0, 0, 0},
+};
+
+/// Capsules on the model's hit-box markers, named after their body part. They hang under the zombie's root
+/// and follow their bones, without the bones' scale.
+void AddHitBoxes(Engine::Node& node, Engine::Node& owner, float scale, bool zombie = true) {
+  for (Engine::Node* child : node.GetChildren()) AddHitBoxes(*child, owner, scale, zombie);
   auto* extras = node.GetComponent<Engine::ModelExtras>();
   if (!extras || !extras->Get().contains("hittable")) return;
   const nlohmann::json& data = extras->Get();
-  Engine::Node& box = node.CreateChild(data.value("hittable", std::string("Hips")));
+  const std::string part = data.value("hittable", std::string("Hips"));
+  // Anything else (a nest) takes its markers as they are.
+  static constexpr HitBoxShape asMarked{"", 0, 0, 0};
+  const HitBoxShape* shape = zombie ? nullptr : &asMarked;
+  for (const HitBoxShape& candidate : kHitBoxes)
+    if (zombie && part == candidate.part) shape = &candidate;
+  if (!shape) return;
+  Engine::Node& box = owner.CreateChild(part);
   box.SetTag(data.value("tag", std::string("Enemy")));
   box.SetLayer(Engine::Layers::Enemy);
+  auto& follower = box.AddComponent<Presentation::Core::Enemies::BoneFollower>();
+  follower.bone = Engine::Ref<Engine::Node>(node);
+  follower.offset = {0, shape->lift, 0};
   auto& capsule = box.AddComponent<Engine::CapsuleCollider>();
-  capsule.radius = data.value("radius", 0.1f) * scale;
-  capsule.height = std::max(data.value("length", 0.2f), 2 * data.value("radius", 0.1f)) * scale;
+  float radius = shape->radius > 0 ? shape->radius : data.value("radius", 0.1f);
+  float height = shape->height > 0 ? shape->height : std::max(data.value("length", 0.2f), 2 * radius);
+  capsule.radius = radius * scale;
+  capsule.height = height * scale;
   box.AddComponent<Presentation::Core::Enemies::HittableElement>().parent = Engine::Ref<Engine::Node>(owner);
 }
 
@@ -84,9 +115,12 @@ Presentation::Core::Enemies::EnemyBarDisplay& AddHealthBar(Engine::Node& root, f
   bar.AddComponent<Engine::CullingGroupMember>().radius = 1.2f;
   auto& display = bar.AddComponent<Presentation::Core::Enemies::EnemyBarDisplay>();
   Engine::Node& shown = bar.CreateChild("Bar");
+  auto& drawn = shown.AddComponent<Engine::WorldBar>();
+  drawn.size = {0.7f, 0.08f};
   Engine::Node& mask = shown.CreateChild("Mask");
   display.healthBarParent = Engine::Ref<Engine::Node>(shown);
   display.maskTransform = Engine::Ref<Engine::Node>(mask);
+  display.bar = Engine::Ref<Engine::WorldBar>(drawn);
   return display;
 }
 
@@ -120,6 +154,8 @@ void BuildZombie(Engine::Node& root, const ZombieKind& kind) {
   agent.stoppingDistance = 0.8f;
   agent.acceleration = 10;
   agent.areaMask = Engine::NavAreas::Bit(Engine::NavAreas::Walkable);
+  // A horde shuffles; it need not weave perfectly, and the finest avoidance costs most in a crowd.
+  agent.avoidance = Engine::AvoidanceQuality::Medium;
 
   BaseEnemy& enemy = AddBehaviour(root, kind.attack);
   enemy.enemyAttackType = kind.attack;
@@ -151,6 +187,8 @@ void BuildProjectile(Engine::Node& root, const char* modelName, float lifetime, 
   root.AddComponent<Presentation::Core::Enemies::EnemyProjectile>().lifetime = lifetime;
 }
 
+/// A nest's body with its hit box and health bar; the level's nest element goes on the same root and takes
+/// the shots its hit box forwards.
 void BuildNest(Engine::Node& root) {
   root.SetTag("Enemy");
   root.SetLayer(Engine::Layers::Enemy);
@@ -158,11 +196,15 @@ void BuildNest(Engine::Node& root) {
   if (!model) return;
   Engine::Node& body = Engine::InstantiateModel(model, root);
   if (auto* player = body.GetComponent<Engine::ClipPlayer>()) body.DestroyComponent(*player);
-  AddHitBoxes(body, root, 1);
+  AddHitBoxes(body, root, 1, false);
   AddHealthBar(root, 2.4f);
 }
 
 void BuildDamageNumber(Engine::Node& root) {
+  auto& text = root.AddComponent<Engine::WorldText>();
+  text.hiddenBehindWalls = false;
+  text.minPixelHeight = 14;
+  text.maxPixelHeight = 48;
   root.AddComponent<Cordon::DamagePopup>();
 }
 

@@ -69,9 +69,8 @@ T& Spawner(Engine::Node& parent, const std::string& name, Engine::Node* place) {
 /// One red corner of the damage blend, hidden until a zombie hits.
 Cordon::DamageBlendElement& Corner(Engine::Node& blend, const std::string& name, glm::vec2 anchor,
                                    const std::string& sprite) {
-  constexpr glm::vec2 size{640, 640};
-  glm::vec2 offset{anchor.x < 0.5f ? size.x / 2 : -size.x / 2, anchor.y < 0.5f ? size.y / 2 : -size.y / 2};
-  Engine::Node& node = Ui::Place(blend, name, anchor, offset, size);
+  // Pinned by its own corner to the screen's.
+  Engine::Node& node = Ui::Place(blend, name, anchor, {0, 0}, {640, 640});
   Ui::Picture(node, sprite, false).raycastTarget = false;
   node.SetActive(false);
   return node.AddComponent<Cordon::DamageBlendElement>();

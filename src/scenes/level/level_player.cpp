@@ -93,7 +93,8 @@ Engine::Node& KeyCap(Engine::Node& button, const std::string& key) {
 Engine::Node& ActionButton(Engine::Node& parent, const std::string& name, const std::string& sprite,
                            glm::vec2 offset, float size, const std::string& key) {
   Engine::Node& node = Place(parent, name, {1, 1}, offset, {size, size});
-  Picture(node, sprite);
+  // The picture is the button: it takes the finger.
+  Picture(node, sprite).raycastTarget = true;
   KeyCap(node, key);
   return node;
 }

@@ -261,7 +261,7 @@ void BuildOpenButton(Node& parent, Screens::DebugWindow& window) {
   Node& safe = Fill(canvasNode, "Safe");
   safe.AddComponent<Presentation::Widgets::SafeArea>().adjustStrength = 1.0f;
   Node& button = Place(safe, "Open", {0.0f, 0.42f}, {70, 0}, {Theme::kTouchTarget, Theme::kTouchTarget});
-  Image& face = Block(button, Theme::Rgb(0x171b22, 0.85f));
+  Image& face = *Panel(button).GetComponent<Image>();
   face.raycastTarget = true;
   Heading(Fill(button, "Label", {4, 8, 4, 4}), "DBG", Theme::kSmall + 4).color = Theme::kPrimary;
   auto& press = button.AddComponent<Engine::Button>();

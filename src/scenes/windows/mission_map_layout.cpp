@@ -83,7 +83,9 @@ MissionPin& BuildPin(Node& root, glm::vec2 size, const char* sprite, bool withBu
   Text& title = Label(Fill(plate, "Text", {6, 3, 6, 3}), "", Theme::kSmall, Theme::kText);
   pin.stageText = Ref<Text>(title);
 
-  Node& hard = Place(root, "Hard", {0.5f, 0.0f}, {0, -26}, {150, 46});
+  // Above the pin's head, clear of its star.
+  Node& hard = Place(root, "Hard", {0.5f, 0.0f}, {0, 2}, {150, 44});
+  hard.GetComponent<RectTransform>()->pivot = {0.5f, 1.0f};
   Block(hard, Theme::kDanger).raycastTarget = false;
   Caption(Fill(hard, "Text", {6, 2, 6, 2}), "mission_hard", Theme::kSmall, Theme::kText, true);
   hard.SetActive(false);
@@ -256,6 +258,24 @@ Screens::MissionSelectWindow& BuildMissionSelect(Node& parent,
   }
   window.linesContent = Ref<Node>(Fill(map, "Lines"));
   window.pinContent = Ref<Node>(Fill(map, "Pins"));
+
+  // Beside the map: which pin is which.
+  Node& legend = Panel(Place(node, "Legend", {1.0f, 0.5f}, {-48, 54}, {320, 250}));
+  legend.GetComponent<Image>()->raycastTarget = false;
+  struct Entry {
+    const char* sprite;
+    const char* caption;
+    float top;
+    glm::vec2 size;
+  };
+  for (const Entry& entry : {Entry{"PinMain", "briefing_main", 24, {70, 90}},
+                             Entry{"PinNormal", "briefing_side", 136, {62, 80}}}) {
+    std::string name = entry.caption;
+    Picture(Place(legend, name + "Pin", {0.0f, 0.0f}, {32, entry.top}, entry.size), entry.sprite);
+    Caption(Place(legend, name, {0.0f, 0.0f}, {122, entry.top + 16}, {180, 60}), entry.caption, Theme::kBody,
+            Theme::kText, false)
+        .align = TextAlign::Left;
+  }
 
   Node& safe = Fill(node, "Safe");
   safe.AddComponent<Presentation::Widgets::SafeArea>();

@@ -5,7 +5,7 @@
 #include "libs/localization/labels/rich_text_labels.h"
 #include "presentation/widgets/rich_text_label_display.h"
 #include "scenes/ui/vocabulary.h"
-#include "screens/rewards/reward_display.h"
+#include "screens/results/reward_display.h"
 
 namespace Scenes::Parts {
 
@@ -80,23 +80,23 @@ Node& ScrollContent(Node& node, bool horizontal, float spacing) {
 namespace {
 
 void BuildRewardDisplay(Node& root) {
-  root.AddComponent<RectTransform>().sizeDelta = {170, 64};
+  root.AddComponent<RectTransform>().sizeDelta = {148, 64};
   auto& element = root.AddComponent<LayoutElement>();
-  element.preferredWidth = 170;
+  element.preferredWidth = 148;
   element.preferredHeight = 64;
-  auto& display = root.AddComponent<Screens::RewardDisplay>();
+  auto& display = root.AddComponent<Presentation::Gameplay::RewardDisplay>();
   Node& icon = Place(root, "Icon", {0.0f, 0.5f}, {4, 0}, {56, 56});
   display.rewardImage = Ref<Image>(Picture(icon, ""));
-  Node& amount = Fill(root, "Amount", {68, 0, 0, 0});
+  Node& amount = Fill(root, "Amount", {66, 0, 0, 0});
   display.amountText = Ref<Text>(Label(amount, "", Theme::kBody, Theme::kText, TextAlign::Left));
 }
 
 }  // namespace
 
-Template RewardDisplayTemplate() {
-  if (!World::FindTemplate(kRewardDisplayTemplate))
-    World::RegisterTemplate(kRewardDisplayTemplate, &BuildRewardDisplay);
-  return World::FindTemplate(kRewardDisplayTemplate);
+Template InlineRewardTemplate() {
+  if (!World::FindTemplate(kInlineRewardTemplate))
+    World::RegisterTemplate(kInlineRewardTemplate, &BuildRewardDisplay);
+  return World::FindTemplate(kInlineRewardTemplate);
 }
 
 }  // namespace Scenes::Parts

@@ -34,8 +34,8 @@ void Bind(Engine::Button& button, T& target, void (T::*method)()) {
     if (ref) (ref.Get()->*method)();
   });
 }
-/// The icon of a currency with its amount, registered once under this name.
-inline constexpr const char* kRewardDisplayTemplate = "Windows/RewardDisplay";
-Engine::Template RewardDisplayTemplate();
+/// A currency's small icon beside its amount, in a line of text height, registered once under this name.
+inline constexpr const char* kInlineRewardTemplate = "Windows/RewardInline";
+Engine::Template InlineRewardTemplate();
 
 }  // namespace Scenes::Parts

@@ -17,7 +17,7 @@ using namespace Screens::Shop;
 namespace {
 
 constexpr glm::vec2 kCard{340, 500};
-constexpr glm::vec2 kOfferCard{720, 500};
+constexpr glm::vec2 kOfferCard{800, 500};
 /// Fixed entries for the trades and for the hard-currency packs.
 constexpr int kTradeEntries = 6;
 constexpr int kHardEntries = 6;
@@ -82,7 +82,7 @@ void BuildOfferCard(Node& root) {
   auto& entry = root.AddComponent<OfferEntry>();
   entry.offerTierImage = Ref<Image>(face);
   entry.offerNameText =
-      Ref<Text>(Heading(Place(root, "Name", {0.0f, 0.0f}, {64, 14}, {380, 56}), "", Theme::kTitle));
+      Ref<Text>(Heading(Place(root, "Name", {0.0f, 0.0f}, {84, 14}, {420, 56}), "", Theme::kTitle));
   entry.offerNameText->align = TextAlign::Left;
   entry.timerText = Ref<Text>(Label(Place(root, "Timer", {1.0f, 0.0f}, {-28, 18}, {250, 48}), "",
                                     Theme::kSmall, Theme::kText, TextAlign::Right));
@@ -121,7 +121,7 @@ void BuildOfferCard(Node& root) {
   Node& rewards = Box(middle, "Rewards", {kOfferCard.x - 40, 64});
   Row(rewards, 8);
   entry.rewardDisplayContent = Ref<Node>(rewards);
-  entry.rewardDisplayPrefab = RewardDisplayTemplate();
+  entry.rewardDisplayPrefab = InlineRewardTemplate();
   Text* price = nullptr;
   auto& button = CardButton(root, price);
   entry.costLabel = Ref<Text>(*price);
@@ -221,7 +221,7 @@ ShopWindow& BuildShopWindow(Node& parent, WindowMaker<ShopWindow> make) {
   window.canvas = Ref<Canvas>(*root.GetComponent<Canvas>());
 
   Node& sheet = Fill(root, "Sheet");
-  Block(sheet, Theme::Rgb(0x0c0f14, 0.97f));
+  Block(sheet, Theme::Rgb(0x0c0f14));
   // Inside the safe area, clear of notches and rounded corners.
   Node& safe = Fill(sheet, "Safe");
   safe.AddComponent<SafeArea>();

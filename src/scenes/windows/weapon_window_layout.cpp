@@ -20,12 +20,12 @@ using Utility::General::GrayableGraphic;
 namespace {
 
 constexpr float kTabWidth = 184;
-constexpr float kListWidth = 420;
-constexpr float kRightWidth = 540;
-constexpr float kRowWidth = 388;
+constexpr float kListWidth = 380;
+constexpr float kRightWidth = 460;
+constexpr float kRowWidth = 348;
 constexpr float kRowHeight = 170;
-constexpr float kUpgradeCell = 112;
-constexpr float kStatBar = 400;
+constexpr float kUpgradeCell = 104;
+constexpr float kStatBar = 330;
 
 /// Anchored along one side of the parent over its whole height: at the left (x 0) or the right (x 1).
 Node& Side(Node& parent, const std::string& name, float anchorX, float offset, float width) {
@@ -89,7 +89,7 @@ void BuildWeaponRow(Node& root) {
   highlight.SetActive(false);
   row.background = Ref<Node>(highlight);
 
-  Node& picture = Place(root, "Picture", {0.0f, 0.5f}, {70, -6}, {210, 130});
+  Node& picture = Place(root, "Picture", {0.0f, 0.5f}, {72, -6}, {180, 120});
   row.weaponImage = Ref<Image>(Picture(picture, ""));
   row.grayableWeapon = Ref<GrayableGraphic>(Grayable(picture));
 
@@ -120,7 +120,7 @@ void BuildWeaponRow(Node& root) {
   locked.SetActive(false);
   row.locked = Ref<Node>(locked);
 
-  Node& buy = Place(root, "Buy", {1.0f, 1.0f}, {-12, -12}, {170, 100});
+  Node& buy = Place(root, "Buy", {1.0f, 1.0f}, {-12, -12}, {150, 100});
   auto& buyButton = Button(buy, "", Theme::ButtonLook::Primary);
   Bind(buyButton, row, &WeaponRow::BuyWeapon);
   Text& cost = *buy.Find("Label")->GetComponent<Text>();
@@ -147,7 +147,7 @@ void BuildStatsRow(Node& root) {
   auto& row = root.AddComponent<WeaponStatsRow>();
   row.maxWidth = kStatBar;
   row.statIcon = Ref<Image>(Picture(Place(root, "Icon", {0.0f, 0.5f}, {16, 0}, {60, 60}), ""));
-  row.titleText = Ref<Text>(Label(Place(root, "Title", {0.0f, 0.0f}, {96, 4}, {240, 40}), "", Theme::kSmall,
+  row.titleText = Ref<Text>(Label(Place(root, "Title", {0.0f, 0.0f}, {96, 4}, {150, 40}), "", Theme::kSmall,
                                   Theme::kQuietText, TextAlign::Left));
   row.upgradeValueText = Ref<Text>(Label(Place(root, "Upgrade", {1.0f, 0.0f}, {-16, 4}, {110, 40}), "",
                                          Theme::kBody, Theme::kSuccess, TextAlign::Right));
@@ -202,7 +202,7 @@ void BuildUpgradeRow(Node& root) {
   Node& cost = Place(inner, "Cost", {0.5f, 0.0f}, {0, 20}, {200, 64});
   Row(cost, 8);
   selection.upgradeCostContent = Ref<Node>(cost);
-  selection.upgradeCostPrefab = RewardDisplayTemplate();
+  selection.upgradeCostPrefab = InlineRewardTemplate();
   Node& buy = Place(inner, "Buy", {0.5f, 1.0f}, {0, -16}, {260, Theme::kTouchTarget});
   auto& buyButton = Button(buy, "", Theme::ButtonLook::Primary);
   LocalizedLabel(*buy.Find("Label"), "button_buy", Theme::kTitle, Theme::Rgb(0x1a1408), true);
@@ -227,7 +227,7 @@ void BuildHeader(Node& frame, WeaponWindow& window) {
   auto& row = Row(resources, 8);
   row.childAlignment = {1.0f, 0.5f};
   window.resourceContent = Ref<Node>(resources);
-  window.resourcePrefab = RewardDisplayTemplate();
+  window.resourcePrefab = InlineRewardTemplate();
   Node& close = Place(header, "Close", {1.0f, 0.5f}, {0, 0}, {Theme::kTouchTarget, Theme::kTouchTarget});
   auto& closeButton = IconButton(close, "IconClose");
   Bind(closeButton, static_cast<Presentation::Windows::Window&>(window),
@@ -251,13 +251,13 @@ void BuildMiddle(Node& body, WeaponWindow& window) {
   backdrop.raycastTarget = false;
   window.levelBackgroundImage = Ref<Image>(backdrop);
   window.weaponRenderImage = Ref<Image>(Picture(Fill(stage, "Render", {40, 40, 40, 40}), ""));
-  Node& level = Place(stage, "Level", {0.0f, 1.0f}, {24, -16}, {160, 110});
+  Node& level = Place(stage, "Level", {1.0f, 1.0f}, {-24, -16}, {160, 110});
   LocalizedLabel(Place(level, "Caption", {0.0f, 0.0f}, {0, 0}, {160, 36}), "workshop_level", Theme::kSmall,
                  Theme::kQuietText)
-      .align = TextAlign::Left;
+      .align = TextAlign::Right;
   window.currentLevelText =
       Ref<Text>(Heading(Place(level, "Value", {0.0f, 1.0f}, {0, 0}, {160, 74}), "", 72));
-  window.currentLevelText->align = TextAlign::Left;
+  window.currentLevelText->align = TextAlign::Right;
   Node& equipped = Place(stage, "Equipped", {1.0f, 0.0f}, {-16, 16}, {250, 56});
   Panel(equipped);
   Picture(Place(equipped, "Icon", {0.0f, 0.5f}, {10, 0}, {40, 40}), "IconCheck");
@@ -266,8 +266,8 @@ void BuildMiddle(Node& body, WeaponWindow& window) {
   window.equippedPanel = Ref<Node>(equipped);
 
   Node& upgrades =
-      Place(middle, "Upgrades", {0.5f, 1.0f}, {0, -16}, {4 * kUpgradeCell + 3 * 20, kUpgradeCell});
-  Row(upgrades, 20);
+      Place(middle, "Upgrades", {0.5f, 1.0f}, {0, -16}, {4 * kUpgradeCell + 3 * 12, kUpgradeCell});
+  Row(upgrades, 12);
   auto& display = middle.AddComponent<WeaponUpgradesDisplay>();
   display.content = Ref<Node>(upgrades);
   display.weaponUpgradePrefab = World::FindTemplate("Windows/WeaponUpgradeRow");
@@ -321,7 +321,7 @@ WeaponWindow& BuildWeaponWindow(Node& parent, WindowMaker<WeaponWindow> make) {
   window.canvas = Ref<Canvas>(*root.GetComponent<Canvas>());
 
   Node& sheet = Fill(root, "Sheet");
-  Block(sheet, Theme::Rgb(0x0c0f14, 0.97f));
+  Block(sheet, Theme::Rgb(0x0c0f14));
   // Inside the safe area, clear of notches and rounded corners.
   Node& safe = Fill(sheet, "Safe");
   safe.AddComponent<SafeArea>();

@@ -9,7 +9,7 @@
 #include "foundation/singletons/creation_helper.h"
 #include "foundation/time/time_manager.h"
 #include "libs/localization/localization_manager.h"
-#include "screens/rewards/reward_display.h"
+#include "screens/results/reward_display.h"
 #include "state/ads/ad_manager.h"
 #include "state/currencies/currency_manager.h"
 #include "state/currencies/currency_text.h"
@@ -54,7 +54,9 @@ void TradeEntry::Init(std::shared_ptr<Content::Shop::ContentShop::ParsedTrade> t
   content = std::move(trade);
   if (costLabel) costLabel->text = PriceText(content->costCurrency, content->costAmount);
   if (rewardLabel) rewardLabel->text = std::to_string(content->rewardAmount);
-  if (rewardImage) ShowSprite(*rewardImage, "Currency" + Engine::EnumName(content->rewardCurrency) + "Big");
+  if (rewardImage)
+    Presentation::Gameplay::ShowRegisteredSprite(
+        *rewardImage, "Currency" + Engine::EnumName(content->rewardCurrency) + "Big");
 }
 
 void TradeEntry::ActionTrade() {
@@ -121,9 +123,15 @@ void OfferEntry::Refresh() {
       const ContentWeapons::ParsedWeaponLevel* level =
           levelIndex < weapon->weaponLevels.size() ? weapon->weaponLevels[levelIndex].get() : nullptr;
       int tierId = weapon->parsedTiers ? weapon->parsedTiers->tierId : 0;
-      if (offerTierImage) ShowSprite(*offerTierImage, fmt::format("TierBackgroundOffer{}", tierId));
-      if (weaponLevelTierImage) ShowSprite(*weaponLevelTierImage, fmt::format("TierBackgroundTab{}", tierId));
-      if (weaponImage) ShowSprite(*weaponImage, fmt::format("WeaponRender{}", weapon->weaponModelId));
+      if (offerTierImage)
+        Presentation::Gameplay::ShowRegisteredSprite(*offerTierImage,
+                                                     fmt::format("TierBackgroundOffer{}", tierId));
+      if (weaponLevelTierImage)
+        Presentation::Gameplay::ShowRegisteredSprite(*weaponLevelTierImage,
+                                                     fmt::format("TierBackgroundTab{}", tierId));
+      if (weaponImage)
+        Presentation::Gameplay::ShowRegisteredSprite(*weaponImage,
+                                                     fmt::format("WeaponRender{}", weapon->weaponModelId));
       if (weaponNameText) weaponNameText->text = LocalizationManager::GetText(weapon->weaponTranslation);
       if (weaponLevelText) weaponLevelText->text = std::to_string(product.weaponLevel);
       for (auto& stat : weaponStats) {
@@ -137,7 +145,7 @@ void OfferEntry::Refresh() {
   UpdateTimer();
   const auto& rewards = product.currencyRewards;
   for (size_t i = 0; i < rewards.prizeItems.size() && i < rewards.prizeAmounts.size(); ++i) {
-    auto* display = Utility::General::CreationHelper::Spawn<RewardDisplay>(
+    auto* display = Utility::General::CreationHelper::Spawn<Presentation::Gameplay::RewardDisplay>(
         rewardDisplayPrefab, rewardDisplayContent.Get(), Engine::EnumName(rewards.prizeItems[i]));
     if (display) display->Init(rewards.prizeItems[i], rewards.prizeAmounts[i]);
   }
@@ -230,7 +238,9 @@ void ShopResourcesDisplay::Init(std::shared_ptr<ShopResource> slot) {
     buyAmountText->text = shopResource->IsFree()
                               ? LocalizationManager::GetText("shop_free")
                               : PriceText(shopResource->content->currencyType, shopResource->content->cost);
-  if (resourceImage) ShowSprite(*resourceImage, "Currency" + Engine::EnumName(currency) + "Big");
+  if (resourceImage)
+    Presentation::Gameplay::ShowRegisteredSprite(*resourceImage,
+                                                 "Currency" + Engine::EnumName(currency) + "Big");
   if (buyButton) buyButton->SetInteractable(!shopResource->IsFree() || shopResource->CanClaim());
   UpdateTimer();
 }

@@ -5,7 +5,7 @@
 #include "foundation/helpers/transform_extensions.h"
 #include "foundation/singletons/creation_helper.h"
 #include "libs/localization/localization_manager.h"
-#include "screens/rewards/reward_display.h"
+#include "screens/results/reward_display.h"
 #include "screens/workshop/weapon_stats.h"
 #include "screens/workshop/weapon_upgrades.h"
 #include "state/currencies/currency_manager.h"
@@ -159,8 +159,12 @@ void WeaponRow::RefreshDisplays() {
   if (unlockLvlText)
     unlockLvlText->text = Ulvex::Localization::LocalizationManager::GetText(
         "guns_locked", {std::to_string(weapon->content->MinimumStageLvl())});
-  if (levelImage) ShowSprite(*levelImage, fmt::format("TierBackgroundSmall{}", weapon->weaponState->level));
-  if (weaponImage) ShowSprite(*weaponImage, fmt::format("WeaponRender{}", weapon->content->weaponModelId));
+  if (levelImage)
+    Presentation::Gameplay::ShowRegisteredSprite(
+        *levelImage, fmt::format("TierBackgroundSmall{}", weapon->weaponState->level));
+  if (weaponImage)
+    Presentation::Gameplay::ShowRegisteredSprite(
+        *weaponImage, fmt::format("WeaponRender{}", weapon->content->weaponModelId));
   if (!level) return;
   if (costText)
     costText->text = Utility::General::FormatHelper::GetCurrencyText(level->costCurrency) + " " +

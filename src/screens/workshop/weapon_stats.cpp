@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "foundation/singletons/creation_helper.h"
-#include "screens/rewards/reward_display.h"
+#include "screens/results/reward_display.h"
 #include "screens/workshop/weapon_upgrades.h"
 
 namespace Screens::Workshop {
@@ -38,7 +38,7 @@ float WeaponStatsDisplay::GetAfterUpgradeValue(const WeaponRef& weapon, Stat sta
 
 void WeaponStatsRow::FillStat(const WeaponRef& weapon, Stat stat, float before, float after) {
   statType = stat;
-  if (statIcon) ShowSprite(*statIcon, Engine::EnumName(stat));
+  if (statIcon) Presentation::Gameplay::ShowRegisteredSprite(*statIcon, Engine::EnumName(stat));
   if (titleText) titleText->text = Engine::EnumName(stat);
   if (baseValueText) baseValueText->text = fmt::format("{}", before);
   if (upgradeValueText) {

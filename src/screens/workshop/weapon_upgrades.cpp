@@ -3,7 +3,7 @@
 #include "engine/core/enum_names.h"
 #include "foundation/helpers/transform_extensions.h"
 #include "foundation/singletons/creation_helper.h"
-#include "screens/rewards/reward_display.h"
+#include "screens/results/reward_display.h"
 #include "state/currencies/currency_manager.h"
 
 namespace Screens::Workshop {
@@ -51,8 +51,8 @@ void WeaponUpgradeSelection::Open(bool active) {
   if (!upgradeContent) return;
   if (upgradeCostContent) {
     Utility::Extensions::TransformExtensions::DestroyAllChildren(*upgradeCostContent);
-    if (auto* cost =
-            CreationHelper::Spawn<RewardDisplay>(upgradeCostPrefab, upgradeCostContent.Get(), "CostElement"))
+    if (auto* cost = CreationHelper::Spawn<Presentation::Gameplay::RewardDisplay>(
+            upgradeCostPrefab, upgradeCostContent.Get(), "CostElement"))
       cost->Init(upgradeContent->costCurrency, upgradeContent->costAmount);
   }
   if (buyButton)
@@ -74,7 +74,7 @@ void WeaponUpgradeRow::Init(const WeaponRef& value, std::shared_ptr<ContentWeapo
   parsedUpgrade = std::move(upgrade);
   weaponUpgradesDisplay = Engine::Ref<WeaponUpgradesDisplay>(display);
   std::string statName = Engine::EnumName(parsedUpgrade->parsedSingleStat->weaponStatType);
-  if (upgradeImage) ShowSprite(*upgradeImage, statName);
+  if (upgradeImage) Presentation::Gameplay::ShowRegisteredSprite(*upgradeImage, statName);
   if (selectionPanel) selectionPanel->Init(weapon, parsedUpgrade);
   Refresh();
   if (tutorialTarget) tutorialTarget->SetId(statName + "Target");

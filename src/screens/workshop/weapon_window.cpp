@@ -6,7 +6,7 @@
 #include "foundation/singletons/creation_helper.h"
 #include "libs/localization/localization_manager.h"
 #include "presentation/sound/sound_manager.h"
-#include "screens/rewards/reward_display.h"
+#include "screens/results/reward_display.h"
 #include "screens/workshop/weapon_rows.h"
 #include "screens/workshop/weapon_stats.h"
 #include "state/currencies/currency_manager.h"
@@ -40,7 +40,9 @@ void WeaponTierRow::Init(std::shared_ptr<ContentWeapons::ParsedTiers> value, Wea
   tier = std::move(value);
   weaponWindow = Engine::Ref<WeaponWindow>(window);
   if (tierNameText) tierNameText->text = tier->weaponTier;
-  if (tierImage) ShowSprite(*tierImage, "TierBackgroundTab" + std::to_string(tier->tierId));
+  if (tierImage)
+    Presentation::Gameplay::ShowRegisteredSprite(*tierImage,
+                                                 "TierBackgroundTab" + std::to_string(tier->tierId));
   bool owned = false;
   for (const auto& saved : WeaponManager::Instance()->state->weapons)
     if (saved && saved->tier == tier->tierId && saved->bought) owned = true;
@@ -103,7 +105,8 @@ void WeaponWindow::RefreshWeapon(const WeaponRef& weapon) {
   SetLevelBackground(weapon->weaponState->level);
   SetResources();
   if (weaponRenderImage)
-    ShowSprite(*weaponRenderImage, "WeaponRender" + std::to_string(weapon->content->weaponModelId));
+    Presentation::Gameplay::ShowRegisteredSprite(
+        *weaponRenderImage, "WeaponRender" + std::to_string(weapon->content->weaponModelId));
   if (equippedPanel)
     equippedPanel->SetActive(weapon->weaponState->id == WeaponManager::Instance()->EquippedWeaponId());
 }
@@ -116,7 +119,9 @@ void WeaponWindow::SetTexts(const WeaponRef& weapon) {
 }
 
 void WeaponWindow::SetLevelBackground(int level) {
-  if (levelBackgroundImage) ShowSprite(*levelBackgroundImage, "TierBackgroundBig" + std::to_string(level));
+  if (levelBackgroundImage)
+    Presentation::Gameplay::ShowRegisteredSprite(*levelBackgroundImage,
+                                                 "TierBackgroundBig" + std::to_string(level));
 }
 
 void WeaponWindow::SetResources() {
@@ -125,8 +130,8 @@ void WeaponWindow::SetResources() {
   for (auto resource : {State::Currency::ResourceType::Wood, State::Currency::ResourceType::Metal,
                         State::Currency::ResourceType::Glass, State::Currency::ResourceType::Plastic}) {
     auto currency = State::Currency::EnumHelper::ConvertToCurrencyType(resource);
-    auto* display = CreationHelper::Spawn<RewardDisplay>(resourcePrefab, resourceContent.Get(),
-                                                         Engine::EnumName(resource));
+    auto* display = CreationHelper::Spawn<Presentation::Gameplay::RewardDisplay>(
+        resourcePrefab, resourceContent.Get(), Engine::EnumName(resource));
     if (display) display->Init(currency, CurrencyManager::Instance()->Handle(currency).Amount());
   }
 }

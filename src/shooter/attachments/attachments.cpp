@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/node.h"
+#include "shooter/audio/audio_service.h"
 
 namespace Shooter {
 
@@ -10,6 +11,8 @@ void Muzzle::OnCreate() {
 }
 
 void Muzzle::Effect() {
+  if (audioClipFire)
+    AudioService::PlayOneShot(audioClipFire, {.autoDestroy = true, .volume = 1, .spatialBlend = 0});
   if (!flash) return;
   float roll = static_cast<float>(Engine::Application::Current().GetRandom().Range(0.0f, 360.0f));
   flash->SetLocalEuler({0, 0, roll});

@@ -56,7 +56,7 @@ class Muzzle : public Engine::Component {
   /// Seconds the flash stays.
   float flashTime = 0.05f;
 
-  /// Shows the flash (turned at random about the barrel) and hides it again.
+  /// The shot's sound, and the flash shown (turned at random about the barrel) and hidden again.
   void Effect();
   void OnCreate() override;
   std::string TypeName() const override { return "Muzzle"; }

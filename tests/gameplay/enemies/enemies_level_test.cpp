@@ -3,10 +3,12 @@
 #include "engine/render/render_system.h"
 #include "gameplay/core/gameplay_manager.h"
 #include "gameplay/enemies/base_enemy.h"
+#include "gameplay/feedback/damage_blend.h"
 #include "gameplay/player/character.h"
 #include "gameplay/spawners/enemy_spawners.h"
 #include "gameplay/spawners/enemy_spawners_controller.h"
 #include "screens/hud_fixture.h"
+#include "state/missions/missions_manager.h"
 
 using namespace ScreenTesting;
 using Presentation::Core::Enemies::BaseEnemy;
@@ -27,7 +29,10 @@ TEST(EnemiesInTheTown, TheMissionsZombiesRiseFarAwayAndTheDebugGroupComesAtThePl
   RunningGame run({.window = true});
   Engine::RenderSystem::Install(run.game.App());
   RunningGame::FinishTutorial();
-  run.EnterLevel();
+  auto missions = State::Stages::MissionsManager::Instance();
+  missions->StartMission(missions->MainMissionModel(), 0);
+  ASSERT_TRUE(run.game.RunUntil([&run] { return run.IsLoaded("Level1") && !run.IsLoaded("Menu"); }, 10));
+  run.Settle();
   ASSERT_TRUE(run.game.RunUntil([] { return Cordon::Character::Instance.Get() && Spawners(); }, 5));
   EnemySpawnersController& spawners = *Spawners();
   ASSERT_TRUE(run.game.RunUntil([] { return EnemySpawnersController::SpawnedStartEnemies.Get(); }, 10));
@@ -48,5 +53,17 @@ TEST(EnemiesInTheTown, TheMissionsZombiesRiseFarAwayAndTheDebugGroupComesAtThePl
   EXPECT_GT(chasing, 0) << "the group has seen the player";
   if (run.IsOpen(WindowType::AgeTagPopup)) run.Windows().CloseTop(WindowType::AgeTagPopup);
   run.Settle();
+  // Two hits on the leading zombie: a yellow number for the body, a larger red one for the head.
+  BaseEnemy& leader = *spawners.SpawnedEnemies().front();
+  for (auto* box : leader.GetNode().GetComponentsInChildren<Presentation::Core::Enemies::HittableElement>()) {
+    if (box->hittableType == Presentation::Core::Enemies::HittableType::Head) box->TakeDamage(10, true);
+    if (box->hittableType == Presentation::Core::Enemies::HittableType::Hips) box->TakeDamage(7, false);
+  }
+  // And its blow: the corner on its side lights up.
+  Engine::Ref<Cordon::DamageBlendController> blend = Cordon::DamageBlendController::Instance.Get();
+  ASSERT_TRUE(blend);
+  blend->SetBlend(leader.GetNode().GetPosition());
+  run.game.Wait(0.25);
+  EXPECT_TRUE(blend->topLeftElement->isActive || blend->topRightElement->isActive);
   run.Screenshot("zombies_in_town");
 }

@@ -137,7 +137,7 @@ TEST_F(Zombies, HeadHitsAreMultipliedBodyHitsTruncatedAndEachShowsANumber) {
   HittableElement& hips = Box(zombie, "Hips");
   EXPECT_EQ(head.hittableType, HittableType::Head);
   EXPECT_FLOAT_EQ(head.damageModifier, 2.5f);
-  EXPECT_FLOAT_EQ(Box(zombie, "LowerLeg_R").damageModifier, 1.0f);
+  EXPECT_FLOAT_EQ(Box(zombie, "UpperLeg_R").damageModifier, 1.0f);
   EXPECT_TRUE(head.CanAim());
 
   head.TakeDamage(10, true);
@@ -260,4 +260,26 @@ TEST(EnemyBar, ShowsTheHealthLeftAndNeverLessThanEmpty) {
     EXPECT_FLOAT_EQ(mask.GetLocalScale().x, fraction) << health;
   }
   EXPECT_TRUE(bar.canDisplay());
+}
+
+TEST_F(Zombies, LeavingTheLevelWithLiveZombiesLeavesThePoolsAndTheFeedbackUsable) {
+  Begin();
+  PlacePlayer({38, 0, 38});
+  for (int i = 0; i < 3; ++i) Spawn("zombie_7", {-10.0f + 5 * i, 0, 0});
+  ASSERT_TRUE(Rise(*controller->SpawnedEnemies().back()));
+  Box(*controller->SpawnedEnemies().front(), "Head").TakeDamage(10, true);  // a number in the level
+  auto pool = controller->SpawnedEnemies().front()->poolObject;
+
+  // The win's way out: the level goes with its zombies still on the map.
+  app->GetWorld().UnloadScene("Yard");
+  app->RunFrames(3, kStep);
+  EXPECT_FALSE(Presentation::Core::GameController::Instance.Get());
+
+  BuildYard();
+  PlacePlayer({38, 0, 38});
+  BaseEnemy& zombie = Spawn("zombie_7", {0, 0, 0});
+  EXPECT_EQ(zombie.poolObject, pool);
+  ASSERT_TRUE(Rise(zombie));
+  Box(zombie, "Head").TakeDamage(10, true);
+  EXPECT_EQ(Numbers(), (std::vector<std::string>{"25"})) << "the damage numbers come from assets made anew";
 }
