@@ -3,6 +3,7 @@
 #include "engine/ui/rect_transform.h"
 #include "screens/menu_game.h"
 #include "screens/tutorial/tutorial_overlay.h"
+#include "state/currencies/currency_manager.h"
 #include "state/save/save_manager.h"
 #include "state/tutorial/tutorial_manager.h"
 
@@ -127,4 +128,35 @@ TEST(TutorialPlaythrough, LeadsANewPlayerFromTheAgeQuestionIntoTheFirstMission) 
   game->Tap("Windows/TutorialOverlay/RightAdvisor/Group/Continue");
   Settle(*game);
   EXPECT_TRUE(At(TutorialPhase::MissionStart, 8));
+}
+
+// A player who leaves after buying the weapon finds the workshop lesson again at the next start, with the
+// purchase undone and its price back, and finishes it by touch.
+TEST(TutorialPlaythrough, ARestartInTheWorkshopLessonReplaysIt) {
+  std::filesystem::path data = FreshDataFolder();
+  {
+    auto game = StartGame({.dataDir = data});
+    AnswerAge(*game);
+    ASSERT_TRUE(game->RunUntil([&] { return game->Find("Windows/TutorialOverlay/Full") != nullptr; }, 3));
+    Settle(*game);
+    game->Tap({200, 200});
+    Settle(*game);
+    TapCutOut(*game);
+    ASSERT_TRUE(game->RunUntil([] { return At(TutorialPhase::BuyFirstWeapon, 1); }, 2));
+    Settle(*game);
+    TapCutOut(*game);
+    ASSERT_TRUE(At(TutorialPhase::BuyFirstWeapon, 2));
+  }
+  auto game = StartGame({.dataDir = data});
+  ASSERT_TRUE(game->RunUntil([&] { return game->Find("Windows/TutorialOverlay/Focus") != nullptr; }, 3));
+  Settle(*game);
+  ASSERT_TRUE(At(TutorialPhase::BuyFirstWeapon, 0));
+  EXPECT_EQ(State::Currency::CurrencyManager::Instance()->Soft().Amount(), 250);
+  EXPECT_EQ(State::Core::Save::SaveManager::Instance()->state->weaponState->equippedWeaponId, 0);
+  TapCutOut(*game);
+  ASSERT_TRUE(game->RunUntil([] { return At(TutorialPhase::BuyFirstWeapon, 1); }, 2));
+  Settle(*game);
+  for (int step = 1; step <= 3; ++step) TapCutOut(*game);
+  EXPECT_TRUE(At(TutorialPhase::MissionStart, 0));
+  EXPECT_EQ(State::Core::Save::SaveManager::Instance()->state->weaponState->equippedWeaponId, 1);
 }
