@@ -242,6 +242,12 @@ struct RenderSystem::Gpu {
   std::unique_ptr<Gl::VertexArray> quadLayout;
   unsigned int emptyArray = 0;
   std::vector<glm::mat4> joints;
+  /// The static meshes a camera draws this pass, nearest first; kept to draw without allocating.
+  struct Drawn {
+    MeshRenderer* renderer;
+    float distance;  // metres from the eye to the nearest point of its bounding sphere
+  };
+  std::vector<Drawn> visible;
   // The world at a lower resolution than the screen: its colour and depth, and their size.
   unsigned int scaledFramebuffer = 0;
   unsigned int scaledColour = 0;
@@ -399,23 +405,7 @@ void RenderSystem::OnDraw() {
         return dissolving && (properties.GetFloat(DissolveId()) > 0) != *dissolving;
       };
       shader.Set("uAdditive", pass == BlendMode::Additive ? 1 : 0);
-      shader.Set("uSkinned", 0);
-      for (MeshRenderer* renderer : registry.meshes) {
-        if (renderer->blend != pass || !renderer->mesh || renderer->mesh->subMeshes.empty() ||
-            !DrawsLayer(*camera, renderer->GetNode()) || skip(renderer->properties))
-          continue;
-        const glm::mat4& model = renderer->GetNode().GetLocalToWorld();
-        if (!Visible(planes, WorldSphere(model, renderer->mesh->boundsMin, renderer->mesh->boundsMax), eye,
-                     reach)) {
-          stats.culled += renderer->mesh->subMeshes.size();
-          continue;
-        }
-        shader.Set("uModel", model);
-        shader.Set("uTint", renderer->tint);
-        shader.Set("uDissolve", renderer->properties.GetFloat(DissolveId()));
-        drawParts(*renderer->mesh, &model);
-      }
-
+      // Bodies first: they mostly stand in front of the town.
       shader.Set("uSkinned", 1);
       for (SkinnedMeshRenderer* renderer : registry.skinned) {
         if (renderer->blend != pass || !renderer->mesh || !DrawsLayer(*camera, renderer->GetNode()) ||
@@ -434,6 +424,32 @@ void RenderSystem::OnDraw() {
         shader.Set("uTint", renderer->tint);
         shader.Set("uDissolve", renderer->properties.GetFloat(DissolveId()));
         drawParts(*renderer->mesh, nullptr);
+      }
+      // Near things first, so that the GPU can skip what they hide.
+      shader.Set("uSkinned", 0);
+      std::vector<Gpu::Drawn>& visible = gpu->visible;
+      visible.clear();
+      for (MeshRenderer* renderer : registry.meshes) {
+        if (renderer->blend != pass || !renderer->mesh || renderer->mesh->subMeshes.empty() ||
+            !DrawsLayer(*camera, renderer->GetNode()) || skip(renderer->properties))
+          continue;
+        const glm::mat4& model = renderer->GetNode().GetLocalToWorld();
+        const auto sphere = WorldSphere(model, renderer->mesh->boundsMin, renderer->mesh->boundsMax);
+        if (!Visible(planes, sphere, eye, reach)) {
+          stats.culled += renderer->mesh->subMeshes.size();
+          continue;
+        }
+        visible.push_back({renderer, glm::distance(sphere.centre, eye) - sphere.radius});
+      }
+      std::sort(visible.begin(), visible.end(),
+                [](const Gpu::Drawn& a, const Gpu::Drawn& b) { return a.distance < b.distance; });
+      for (const Gpu::Drawn& entry : visible) {
+        MeshRenderer* renderer = entry.renderer;
+        const glm::mat4& model = renderer->GetNode().GetLocalToWorld();
+        shader.Set("uModel", model);
+        shader.Set("uTint", renderer->tint);
+        shader.Set("uDissolve", renderer->properties.GetFloat(DissolveId()));
+        drawParts(*renderer->mesh, &model);
       }
     };
     useMeshShader(gpu->mesh);
