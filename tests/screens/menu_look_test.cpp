@@ -19,6 +19,7 @@
 #include "screens/settings/settings_popup.h"
 #include "state/currencies/currency_manager.h"
 #include "state/currencies/production_handler.h"
+#include "state/tutorial/tutorial_manager.h"
 
 using namespace MenuTesting;
 
@@ -116,6 +117,9 @@ TEST_P(MenuLook, AgeQuestion) {
 TEST_P(MenuLook, MainMenuAndSettings) {
   game->Component<Engine::Slider>("Windows/AgeTagPopup/Panel/AgeSlider/Slider").SetValue(30);
   game->Tap("Windows/AgeTagPopup/Panel/Actions/Confirm");
+  Settle(*game);
+  // The hub as it looks once the tutorial's guide is gone.
+  State::Tutorial::TutorialManager::Instance()->FinishTutorial();
   Settle(*game);
   auto& currencies = *State::Currency::CurrencyManager::Instance();
   const std::vector<std::string> hub = {"Menu/Backdrop/Safe/Title",       "Menu/CurrencyBar/Safe/Bar/Fuel",

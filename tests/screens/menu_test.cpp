@@ -38,14 +38,18 @@ std::string Amount(GameDriver& game, const char* pill) {
   return game.Component<Engine::Text>(std::string("Menu/CurrencyBar/Safe/Bar/") + pill + "/Amount").text;
 }
 
-void FinishTutorial() {
-  State::Tutorial::TutorialManager::Instance()->state->finished = true;
+/// Ends the tutorial the way the debug window does: its guide goes and the real screens come back.
+void FinishTutorial(GameDriver& game) {
+  State::Tutorial::TutorialManager::Instance()->FinishTutorial();
+  Settle(game);
 }
 
 }  // namespace
 
 TEST(MainMenu, ButtonsOpenTheirScreensAndSkipScreensThatAreNotThere) {
   auto game = StartOnTheMainMenu();
+  // The tutorial's guide would cover the buttons.
+  FinishTutorial(*game);
   // Without a workshop registered the button leaves everything as it is, and the menu keeps working.
   bool workshopThere = true;
   try {
@@ -75,12 +79,18 @@ TEST(MainMenu, ButtonsOpenTheirScreensAndSkipScreensThatAreNotThere) {
     WindowManager::Instance()->CloseTop(c.opens);
     Settle(*game);
     EXPECT_FALSE(IsOpen(c.opens));
-    EXPECT_TRUE(IsOpen(WindowType::MainMenu));
+    // The menu the tutorial stood in with stays on screen until it closes.
+    EXPECT_NE(game->Find("Windows/MainMenu"), nullptr);
   }
 }
 
 TEST(MainMenu, TheBackKeyQuitsTheGame) {
   auto game = StartOnTheMainMenu();
+  // While the tutorial waits for the menu the back key does nothing.
+  game->Back();
+  game->Step(2);
+  EXPECT_FALSE(game->App().QuitRequested());
+  FinishTutorial(*game);
   EXPECT_FALSE(game->App().QuitRequested());
   game->Back();
   game->Step(2);
@@ -129,7 +139,7 @@ TEST(MainMenu, CurrencyButtonsOpenTheShopOnlyAfterTheTutorial) {
   Settle(*game);
   EXPECT_FALSE(IsOpen(WindowType::Shop));
 
-  FinishTutorial();
+  FinishTutorial(*game);
   game->Tap("Menu/CurrencyBar/Safe/Bar/Hard");
   Settle(*game);
   EXPECT_TRUE(IsOpen(WindowType::Shop));
@@ -150,6 +160,7 @@ TEST(MainMenu, ACurrencyDisplayServesOnlyHardSoftAndFuel) {
 // bottom layer, opens the main menu afresh and starts the menu's music.
 TEST(MainMenu, OpensAgainWhenTheMenuSceneReturns) {
   auto game = StartOnTheMainMenu();
+  FinishTutorial(*game);
   Window& lower = ScreenFor(*game, WindowType::Debug, WindowLayer::Bottom);
   WindowManager::Instance()->Open(WindowType::Debug);
   Settle(*game);

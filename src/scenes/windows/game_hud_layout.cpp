@@ -5,6 +5,7 @@
 #include "presentation/widgets/safe_area.h"
 #include "scenes/ui/vocabulary.h"
 #include "screens/hud/mission_target_row.h"
+#include "screens/tutorial/tutorial_target.h"
 
 namespace Scenes {
 
@@ -61,6 +62,7 @@ void BuildTargetRow(Node& root) {
 
 void BuildTasks(GameHud& hud, Node& area) {
   Node& tasks = Place(area, "Tasks", {0.0f, 0.0f}, {kMargin, kMargin}, {kRowWidth, 3 * kRowHeight + 32});
+  tasks.AddComponent<::Screens::TutorialTarget>().id = "MissionTasks";
   auto& column = Column(tasks, 16);
   column.childAlignment = {0.0f, 0.0f};
   column.controlChildWidth = true;
@@ -145,12 +147,12 @@ void BuildStatus(GameHud& hud, Node& area) {
 
 }  // namespace
 
-GameHud& BuildGameHud(Node& parent) {
+GameHud& BuildGameHud(Node& parent, WindowMaker<GameHud> make) {
   World::RegisterTemplate(kRowTemplate, &BuildTargetRow);
 
   Node& window = ScreenCanvas(parent, "GameHud", 0);
   window.SetActive(false);
-  auto& hud = window.AddComponent<GameHud>();
+  auto& hud = make(window);
   hud.windowType = WindowType::GameHud;
   hud.canvas = Ref<Canvas>(*window.GetComponent<Canvas>());
   // The level stays in full view, the back key asks for the settings, and the currency bar steps aside.

@@ -22,10 +22,10 @@ void Target(Node& node, const char* id) {
 
 }  // namespace
 
-MainMenuWindow& BuildMainMenu(Node& parent) {
+MainMenuWindow& BuildMainMenu(Node& parent, WindowMaker<MainMenuWindow> make) {
   Node& window = ScreenCanvas(parent, "MainMenu", 0);
   window.SetActive(false);
-  auto& menu = window.AddComponent<MainMenuWindow>();
+  auto& menu = make(window);
   menu.windowType = WindowType::MainMenu;
   menu.canvas = Ref<Canvas>(*window.GetComponent<Canvas>());
   // The safe house stays in view: no dimming under the hub, and leaving it quits the game.

@@ -154,9 +154,10 @@ Engine::Button& IconButton(Node& node, const char* sprite) {
 
 /// One display of the briefing: the pin at the left; title, goal, rewards, cost and play at the right.
 Screens::MissionStartDisplay& BuildDisplay(Node& panel, const std::string& name, Screens::MissionType type,
-                                           const std::string& playName) {
+                                           const std::string& playName,
+                                           WindowMaker<Screens::MissionStartDisplay> make) {
   Node& node = Fill(panel, name);
-  auto& display = node.AddComponent<Screens::MissionStartDisplay>();
+  auto& display = make(node);
   display.missionType = type;
   bool main = type == Screens::MissionType::Main;
 
@@ -221,14 +222,15 @@ Screens::MissionStartDisplay& BuildDisplay(Node& panel, const std::string& name,
 
 }  // namespace
 
-Screens::MissionSelectWindow& BuildMissionSelect(Node& parent) {
+Screens::MissionSelectWindow& BuildMissionSelect(Node& parent,
+                                                 WindowMaker<Screens::MissionSelectWindow> make) {
   World::RegisterTemplate(kMainPin, &BuildMainPin);
   World::RegisterTemplate(kSidePin, &BuildSidePin);
   World::RegisterTemplate(kPath, &BuildPath);
 
   Node& node = ScreenCanvas(parent, "MissionSelect", 0);
   node.SetActive(false);
-  auto& window = node.AddComponent<Screens::MissionSelectWindow>();
+  auto& window = make(node);
   window.windowType = WindowType::MissionSelect;
   window.canvas = Ref<Canvas>(*node.GetComponent<Canvas>());
   window.mainMissionPinPrefab = World::FindTemplate(kMainPin);
@@ -287,21 +289,22 @@ Screens::MissionSelectWindow& BuildMissionSelect(Node& parent) {
   return window;
 }
 
-Screens::MissionStartPopup& BuildMissionStartPopup(Node& parent) {
+Screens::MissionStartPopup& BuildMissionStartPopup(Node& parent, WindowMaker<Screens::MissionStartPopup> make,
+                                                   WindowMaker<Screens::MissionStartDisplay> makeMain) {
   World::RegisterTemplate(kGoalRow, &BuildGoalRow);
   World::RegisterTemplate(kRewardRow, &BuildRewardRow);
 
   Node& node = ScreenCanvas(parent, "MissionStartPopup", 0);
   node.SetActive(false);
-  auto& popup = node.AddComponent<Screens::MissionStartPopup>();
+  auto& popup = make(node);
   popup.windowType = WindowType::MissionStartPopup;
   popup.canvas = Ref<Canvas>(*node.GetComponent<Canvas>());
 
   Node& panel = Panel(Place(node, "Panel", {0.5f, 0.5f}, {0, 0}, {1360, 800}));
   popup.mainMissionStartDisplay = Ref<Screens::MissionStartDisplay>(
-      BuildDisplay(panel, "Main", Screens::MissionType::Main, "MissionMainPlay"));
-  popup.sideMissionStartDisplay =
-      Ref<Screens::MissionStartDisplay>(BuildDisplay(panel, "Side", Screens::MissionType::Side, "Play"));
+      BuildDisplay(panel, "Main", Screens::MissionType::Main, "MissionMainPlay", makeMain));
+  popup.sideMissionStartDisplay = Ref<Screens::MissionStartDisplay>(BuildDisplay(
+      panel, "Side", Screens::MissionType::Side, "Play", &MakeComponent<Screens::MissionStartDisplay>));
 
   Node& close = Place(panel, "Close", {1.0f, 0.0f}, {-70, 70}, {Theme::kTouchTarget, Theme::kTouchTarget});
   Ref<Screens::MissionStartPopup> popupRef(popup);

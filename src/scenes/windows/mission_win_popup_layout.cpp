@@ -1,6 +1,7 @@
 #include "scenes/ui/vocabulary.h"
 #include "scenes/windows/result_popup_frame.h"
 #include "scenes/windows/result_popups_layout.h"
+#include "screens/tutorial/tutorial_target.h"
 
 namespace Scenes {
 
@@ -8,10 +9,10 @@ using namespace Engine;
 using namespace Scenes::Ui;
 using Presentation::Gameplay::MissionWinPopup;
 
-MissionWinPopup& BuildMissionWinPopup(Node& parent) {
+MissionWinPopup& BuildMissionWinPopup(Node& parent, WindowMaker<MissionWinPopup> make) {
   RegisterRewardDisplay();
   PopupFrame frame = BuildPopupFrame(parent, "MissionWinPopup", "mission_win_title", {1240, 660});
-  auto& popup = frame.window.AddComponent<MissionWinPopup>();
+  auto& popup = make(frame.window);
   SetUpPopup(popup, frame, Presentation::Windows::WindowType::MissionWinPopup);
   KeepUntilActed(popup);
 
@@ -25,10 +26,12 @@ MissionWinPopup& BuildMissionWinPopup(Node& parent) {
   popup.rewardDisplay = World::FindTemplate(kRewardDisplayTemplate);
 
   Ref<MissionWinPopup> self(popup);
-  ActionButton(frame.actions, "Collect", "button_collect", Theme::ButtonLook::Primary, 440)
-      .onClick.Subscribe(frame.window, [self] {
-        if (self) self->CollectReward();
-      });
+  Engine::Button& collect =
+      ActionButton(frame.actions, "Collect", "button_collect", Theme::ButtonLook::Primary, 440);
+  collect.onClick.Subscribe(frame.window, [self] {
+    if (self) self->CollectReward();
+  });
+  collect.GetNode().AddComponent<::Screens::TutorialTarget>().id = "CollectRewards";
   return popup;
 }
 

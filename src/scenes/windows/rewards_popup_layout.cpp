@@ -1,6 +1,7 @@
 #include "scenes/ui/vocabulary.h"
 #include "scenes/windows/result_popup_frame.h"
 #include "scenes/windows/result_popups_layout.h"
+#include "screens/tutorial/tutorial_target.h"
 
 namespace Scenes {
 
@@ -8,10 +9,10 @@ using namespace Engine;
 using namespace Scenes::Ui;
 using Presentation::Gameplay::RewardsPopup;
 
-RewardsPopup& BuildRewardsPopup(Node& parent) {
+RewardsPopup& BuildRewardsPopup(Node& parent, WindowMaker<RewardsPopup> make) {
   RegisterRewardDisplay();
   PopupFrame frame = BuildPopupFrame(parent, "RewardsPopup", "rewards_title", {1400, 660});
-  auto& popup = frame.window.AddComponent<RewardsPopup>();
+  auto& popup = make(frame.window);
   SetUpPopup(popup, frame, Presentation::Windows::WindowType::RewardsPopup);
   KeepUntilActed(popup);
 
@@ -25,10 +26,12 @@ RewardsPopup& BuildRewardsPopup(Node& parent) {
   popup.rewardsPrefab = World::FindTemplate(kRewardDisplayTemplate);
 
   Ref<RewardsPopup> self(popup);
-  ActionButton(frame.actions, "Claim", "button_claim", Theme::ButtonLook::Primary, 440)
-      .onClick.Subscribe(frame.window, [self] {
-        if (self) self->CollectReward();
-      });
+  Engine::Button& claim =
+      ActionButton(frame.actions, "Claim", "button_claim", Theme::ButtonLook::Primary, 440);
+  claim.onClick.Subscribe(frame.window, [self] {
+    if (self) self->CollectReward();
+  });
+  claim.GetNode().AddComponent<::Screens::TutorialTarget>().id = "ClaimTutorialRewards";
   return popup;
 }
 

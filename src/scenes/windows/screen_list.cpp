@@ -8,6 +8,7 @@
 #include "scenes/windows/result_popups_layout.h"
 #include "scenes/windows/settings_popup_layout.h"
 #include "scenes/windows/shop_window_layout.h"
+#include "scenes/windows/tutorial_layout.h"
 #include "scenes/windows/weapon_window_layout.h"
 
 namespace Scenes {
@@ -27,6 +28,8 @@ void BuildScreens(Engine::Node& root, Presentation::Scenes::SceneAnchor& anchor)
   anchor.windowRegister.emplace_back(&BuildMissionSelect(root));
   anchor.windowRegister.emplace_back(&BuildMissionStartPopup(root));
   anchor.windowRegister.emplace_back(&BuildDebugWindow(root));
+  // The tutorial's director, its overlay and stand-ins: not windows of their own.
+  BuildTutorialDirector(root);
 }
 
 }  // namespace Scenes

@@ -51,10 +51,10 @@ SettingElement& SettingRow(Node& column, const char* name, SettingType type) {
 
 }  // namespace
 
-SettingsPopup& BuildSettingsPopup(Node& parent) {
+SettingsPopup& BuildSettingsPopup(Node& parent, WindowMaker<SettingsPopup> make) {
   Node& window = ScreenCanvas(parent, "SettingsPopup", 0);
   window.SetActive(false);
-  auto& popup = window.AddComponent<SettingsPopup>();
+  auto& popup = make(window);
   popup.windowType = Presentation::Windows::WindowType::SettingsPopup;
   popup.canvas = Ref<Canvas>(*window.GetComponent<Canvas>());
   Ref<SettingsPopup> self(popup);

@@ -210,13 +210,13 @@ void Tab(Node& row, const std::string& name, const std::string& labelId, ShopWin
 
 }  // namespace
 
-ShopWindow& BuildShopWindow(Node& parent) {
+ShopWindow& BuildShopWindow(Node& parent, WindowMaker<ShopWindow> make) {
   World::RegisterTemplate("Windows/ShopResourceCard", &BuildResourceCard);
   World::RegisterTemplate("Windows/ShopOfferCard", &BuildOfferCard);
 
   Node& root = ScreenCanvas(parent, "Shop", 0);
   root.SetActive(false);
-  auto& window = root.AddComponent<ShopWindow>();
+  auto& window = make(root);
   window.windowType = Presentation::Windows::WindowType::Shop;
   window.canvas = Ref<Canvas>(*root.GetComponent<Canvas>());
 

@@ -307,7 +307,7 @@ void BuildRight(Node& body, WeaponWindow& window) {
 
 }  // namespace
 
-WeaponWindow& BuildWeaponWindow(Node& parent) {
+WeaponWindow& BuildWeaponWindow(Node& parent, WindowMaker<WeaponWindow> make) {
   World::RegisterTemplate("Windows/WeaponTierRow", &BuildTierRow);
   World::RegisterTemplate("Windows/WeaponRow", &BuildWeaponRow);
   World::RegisterTemplate("Windows/WeaponSeparator", &BuildSeparator);
@@ -316,7 +316,7 @@ WeaponWindow& BuildWeaponWindow(Node& parent) {
 
   Node& root = ScreenCanvas(parent, "Weapon", 0);
   root.SetActive(false);
-  auto& window = root.AddComponent<WeaponWindow>();
+  auto& window = make(root);
   window.windowType = Presentation::Windows::WindowType::Weapon;
   window.canvas = Ref<Canvas>(*root.GetComponent<Canvas>());
 
