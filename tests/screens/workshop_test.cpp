@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/enum_names.h"
+#include "gameplay/player/character.h"
+#include "gameplay/player/weapon.h"
+#include "screens/map/mission_pin.h"
+#include "screens/map/mission_select_window.h"
 #include "screens/tutorial/tutorial_target.h"
 #include "screens/workshop/weapon_stats.h"
 #include "shop_screens_fixture.h"
@@ -37,6 +43,14 @@ class Workshop : public ShopScreens {
     for (const auto& upgrade : weapon->content->weaponLevels.at(weapon->weaponState->level)->upgrades)
       rows.push_back(kUpgrades + "Upgrade" + Engine::EnumName(upgrade->parsedSingleStat->weaponStatType));
     return rows;
+  }
+  /// Taps the control that carries the tutorial target `id` inside `window`.
+  void TapTarget(const std::string& window, const std::string& id) {
+    auto targets = game->Get(window).GetComponentsInChildren<Screens::TutorialTarget>();
+    auto found = std::find_if(targets.begin(), targets.end(), [&](auto* target) { return target->id == id; });
+    ASSERT_NE(found, targets.end()) << window << " has no " << id;
+    game->Tap(game->ScreenCentre((*found)->GetNode()));
+    game->Wait(0.8);
   }
   void BuyEveryUpgrade(int id) {
     for (const std::string& row : UpgradeRows(id)) {
@@ -84,6 +98,21 @@ TEST_F(Workshop, AWeaponIsBoughtUpgradedLevelledAndEquippedByTouchAndKeptAfterAR
   EXPECT_EQ(Currencies().Soft().Amount(), 5000 - 250 - 400);
   Open(WindowType::Weapon);
   EXPECT_TRUE(Shown(kRows + "Weapon1/Equipped"));
+
+  // It is the one in the hands: out of the workshop and into the main mission, by touch.
+  TapTarget("Windows/Weapon", "WeaponClose");
+  // This test opened the workshop without the menu under it.
+  if (!WindowManager::Instance()->IsOpen(WindowType::MainMenu)) Open(WindowType::MainMenu);
+  TapTarget("Windows/MainMenu", "Play");
+  auto* map = game->Get("Windows/MissionSelect").GetComponent<Screens::MissionSelectWindow>();
+  ASSERT_TRUE(map && map->mainMissionPin);
+  game->Tap(game->ScreenCentre(map->mainMissionPin->buttonRect->GetNode()));
+  game->Wait(0.8);
+  TapTarget("Windows/MissionStartPopup", "MissionMainPlay");
+  ASSERT_TRUE(game->RunUntil([] { return Cordon::Character::Instance->Get() != nullptr; }, 20));
+  Cordon::Weapon* inHands = Cordon::Character::Instance->Get()->GetEquippedWeapon();
+  ASSERT_TRUE(inHands && inHands->weapon);
+  EXPECT_EQ(inHands->weapon->Id(), 1);
 }
 
 TEST_F(Workshop, BuyingAWeaponOpensItsOffersTwiceAndALevelUpOnce) {
