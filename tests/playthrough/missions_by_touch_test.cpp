@@ -247,8 +247,7 @@ void ExpectNoErrors(const LogCapture& log) {
   for (const auto& line : log.lines) EXPECT_LT(line.level, Engine::LogLevel::Error) << line.text;
 }
 
-/// Plays the stage's main mission from the main menu to the win popup, or to the lose popup when
-/// `lookAtTheSky` keeps the crosshair off the zombies, and returns to the menu after a win.
+/// Plays the main mission the player stands in to the win popup, collects, and returns to the menu.
 void PlayMainMission(TouchPlayer& player) {
   using Presentation::Core::Missions::MissionGoal;
   auto goal = MissionsManager::Instance()->MainMissionModel()->GetMissionGoals().missionGoal;
