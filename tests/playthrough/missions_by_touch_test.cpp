@@ -264,7 +264,7 @@ void PlayMainMission(TouchPlayer& player) {
   player.Calm();
 }
 
-TEST(MissionsByTouch, EveryKindOfMissionIsWonByTouchOneAfterAnotherInOneRun) {
+TEST(MissionsByTouch, FindDestroyKillAndHackAreWonByTouchOneAfterAnotherInOneRun) {
   using Presentation::Core::Missions::MissionGoal;
   LogCapture log;
   TouchPlayer player;
