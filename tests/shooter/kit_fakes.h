@@ -115,9 +115,10 @@ class FakeCharacter : public CharacterBehaviour {
 
 /// A player with a pistol (scope, magazine, muzzle; no laser or grip) and a HUD root, not yet spawned.
 struct KitFixture {
+  // Outlives the application, whose components unsubscribe from it while they are destroyed.
+  Engine::Event<> spawned;
   Engine::Application app{Engine::ApplicationOptions{.logToFile = false}};
   Engine::Scene& scene = app.GetWorld().CreateScene("Level");
-  Engine::Event<> spawned;
   Engine::Node& player = scene.CreateRoot("Player");
   FakeCharacter& character = player.AddComponent<FakeCharacter>();
   Engine::Node& hud = scene.CreateRoot("Hud");
