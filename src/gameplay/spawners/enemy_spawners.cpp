@@ -195,21 +195,7 @@ void StartEnemySpawner::SpawnStart() {
 int StartEnemySpawner::InitialAmount() const {
   if (!currentEnemySpawn || !currentEnemySpawn->enemyStartSpawnSettings) return 0;
   if (missionType == MissionType::Side) return currentEnemySpawn->enemyTypes.enemiesSideStartAmount;
-  const auto& start = *currentEnemySpawn->enemyStartSpawnSettings;
-  switch (missionGoal) {
-    case MissionGoal::Find:
-      return start.findAmount;
-    case MissionGoal::Destroy:
-      return start.destroyAmount;
-    case MissionGoal::Kill:
-      return start.killAmount;
-    case MissionGoal::Hack:
-      return start.hackAmount;
-    case MissionGoal::Bomb:
-      return start.bombAmount;
-    default:
-      return 0;
-  }
+  return currentEnemySpawn->enemyStartSpawnSettings->AmountFor(missionGoal);
 }
 
 void StartEnemySpawner::OnFinishSpawn() {
@@ -257,21 +243,7 @@ float RuntimeEnemySpawner::SpawnDelay() const {
         currentEnemySpawn->enemyTypes.enemiesSideSpawnRate);
   }
   if (!row->enemyRuntimeSpawnSettings) return 0;
-  const auto& runtime = *row->enemyRuntimeSpawnSettings;
-  switch (missionGoal) {
-    case MissionGoal::Find:
-      return runtime.findSpawnFrequency;
-    case MissionGoal::Destroy:
-      return runtime.destroySpawnFrequency;
-    case MissionGoal::Kill:
-      return runtime.killSpawnFrequency;
-    case MissionGoal::Hack:
-      return runtime.hackSpawnFrequency;
-    case MissionGoal::Bomb:
-      return runtime.bombSpawnFrequency;
-    default:
-      return 0;
-  }
+  return row->enemyRuntimeSpawnSettings->FrequencyFor(missionGoal);
 }
 
 Engine::Task<> RuntimeEnemySpawner::RuntimeLoop(RuntimeEnemySpawner* self) {

@@ -44,6 +44,14 @@ Engine::Button& CloseButton(Node& parent) {
   return IconButton(close, "IconClose");
 }
 
+Node& ScreenFrame(Node& root) {
+  Node& sheet = Fill(root, "Sheet");
+  Block(sheet, Theme::Rgb(0x0c0f14));
+  Node& safe = Fill(sheet, "Safe");
+  safe.AddComponent<SafeArea>();
+  return Fill(safe, "Frame", {40, 30, 40, 30});
+}
+
 Node& ScrollContent(Node& node, bool horizontal, float spacing) {
   node.AddComponent<RectMask>();
   // The viewport takes the drags that start between entries.

@@ -25,6 +25,9 @@ Engine::Button& IconButton(Engine::Node& node, const std::string& sprite);
 /// The window's close button at its top right corner.
 Engine::Button& CloseButton(Engine::Node& parent);
 /// A list that scrolls inside `node`; the returned content holds the entries, one after another.
+/// A full-screen sheet in the backdrop colour, with a frame inside the safe area (clear of notches and
+/// rounded corners) that the screen's content goes in; returns the frame.
+Engine::Node& ScreenFrame(Engine::Node& root);
 Engine::Node& ScrollContent(Engine::Node& node, bool horizontal, float spacing);
 /// Runs `method` of `target` on each click, for as long as the target lives.
 template <class T>

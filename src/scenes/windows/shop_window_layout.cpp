@@ -220,12 +220,7 @@ ShopWindow& BuildShopWindow(Node& parent, WindowMaker<ShopWindow> make) {
   window.windowType = Presentation::Windows::WindowType::Shop;
   window.canvas = Ref<Canvas>(*root.GetComponent<Canvas>());
 
-  Node& sheet = Fill(root, "Sheet");
-  Block(sheet, Theme::Rgb(0x0c0f14));
-  // Inside the safe area, clear of notches and rounded corners.
-  Node& safe = Fill(sheet, "Safe");
-  safe.AddComponent<SafeArea>();
-  Node& frame = Fill(safe, "Frame", {40, 30, 40, 30});
+  Node& frame = ScreenFrame(root);
 
   LocalizedLabel(Place(frame, "Title", {0.0f, 0.0f}, {0, 12}, {520, 96}), "shop_title", Theme::kHeading,
                  Theme::kText, true)

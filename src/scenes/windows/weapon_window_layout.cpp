@@ -43,11 +43,26 @@ GrayableGraphic& Grayable(Node& node) {
   return node.AddComponent<GrayableGraphic>();
 }
 
-void BuildTierRow(Node& root) {
-  root.AddComponent<RectTransform>().sizeDelta = {kTabWidth, 120};
+/// A list cell of a fixed size.
+void Cell(Node& root, glm::vec2 size) {
+  root.AddComponent<RectTransform>().sizeDelta = size;
   auto& element = root.AddComponent<LayoutElement>();
-  element.preferredWidth = kTabWidth;
-  element.preferredHeight = 120;
+  element.preferredWidth = size.x;
+  element.preferredHeight = size.y;
+}
+
+/// The cell's face: an inset panel over the whole cell that selects it.
+Engine::Button& SelectFace(Node& root) {
+  Node& select = Fill(root, "Select");
+  Image& face = select.AddComponent<Image>();
+  face.SetSliced("PanelInset", 16);
+  auto& button = select.AddComponent<Engine::Button>();
+  button.targetGraphic = Ref<Graphic>(face);
+  return button;
+}
+
+void BuildTierRow(Node& root) {
+  Cell(root, {kTabWidth, 120});
   auto& row = root.AddComponent<WeaponTierRow>();
   Node& tab = Place(root, "Tab", {1.0f, 0.5f}, {0, 0}, {150, 112});
   Image& face = Picture(tab, "", false);
@@ -67,17 +82,11 @@ void BuildTierRow(Node& root) {
 }
 
 void BuildWeaponRow(Node& root) {
-  root.AddComponent<RectTransform>().sizeDelta = {kRowWidth, kRowHeight};
-  auto& element = root.AddComponent<LayoutElement>();
-  element.preferredWidth = kRowWidth;
-  element.preferredHeight = kRowHeight;
+  Cell(root, {kRowWidth, kRowHeight});
   auto& row = root.AddComponent<WeaponRow>();
 
-  Node& select = Fill(root, "Select");
-  Image& face = select.AddComponent<Image>();
-  face.SetSliced("PanelInset", 16);
-  auto& selectButton = select.AddComponent<Engine::Button>();
-  selectButton.targetGraphic = Ref<Graphic>(face);
+  Engine::Button& selectButton = SelectFace(root);
+  Node& select = selectButton.GetNode();
   Bind(selectButton, row, &WeaponRow::SelectWeapon);
   row.selectButton = Ref<Engine::Button>(selectButton);
   row.grayableBackground = Ref<GrayableGraphic>(Grayable(select));
@@ -132,18 +141,12 @@ void BuildWeaponRow(Node& root) {
 }
 
 void BuildSeparator(Node& root) {
-  root.AddComponent<RectTransform>().sizeDelta = {kRowWidth - 40, 2};
-  auto& element = root.AddComponent<LayoutElement>();
-  element.preferredWidth = kRowWidth - 40;
-  element.preferredHeight = 2;
+  Cell(root, {kRowWidth - 40, 2});
   Block(root, Theme::kPanelEdge).raycastTarget = false;
 }
 
 void BuildStatsRow(Node& root) {
-  root.AddComponent<RectTransform>().sizeDelta = {kRightWidth, 84};
-  auto& element = root.AddComponent<LayoutElement>();
-  element.preferredWidth = kRightWidth;
-  element.preferredHeight = 84;
+  Cell(root, {kRightWidth, 84});
   auto& row = root.AddComponent<WeaponStatsRow>();
   row.maxWidth = kStatBar;
   row.statIcon = Ref<Image>(Picture(Place(root, "Icon", {0.0f, 0.5f}, {16, 0}, {60, 60}), ""));
@@ -166,16 +169,10 @@ void BuildStatsRow(Node& root) {
 }
 
 void BuildUpgradeRow(Node& root) {
-  root.AddComponent<RectTransform>().sizeDelta = {kUpgradeCell, kUpgradeCell};
-  auto& element = root.AddComponent<LayoutElement>();
-  element.preferredWidth = kUpgradeCell;
-  element.preferredHeight = kUpgradeCell;
+  Cell(root, {kUpgradeCell, kUpgradeCell});
   auto& row = root.AddComponent<WeaponUpgradeRow>();
-  Node& select = Fill(root, "Select");
-  Image& face = select.AddComponent<Image>();
-  face.SetSliced("PanelInset", 16);
-  auto& button = select.AddComponent<Engine::Button>();
-  button.targetGraphic = Ref<Graphic>(face);
+  Engine::Button& button = SelectFace(root);
+  Node& select = button.GetNode();
   Bind(button, row, &WeaponUpgradeRow::SelectStatToBuy);
   row.selectButton = Ref<Engine::Button>(button);
   row.tutorialTarget = Ref<Screens::TutorialTarget>(select.AddComponent<Screens::TutorialTarget>());
@@ -320,12 +317,7 @@ WeaponWindow& BuildWeaponWindow(Node& parent, WindowMaker<WeaponWindow> make) {
   window.windowType = Presentation::Windows::WindowType::Weapon;
   window.canvas = Ref<Canvas>(*root.GetComponent<Canvas>());
 
-  Node& sheet = Fill(root, "Sheet");
-  Block(sheet, Theme::Rgb(0x0c0f14));
-  // Inside the safe area, clear of notches and rounded corners.
-  Node& safe = Fill(sheet, "Safe");
-  safe.AddComponent<SafeArea>();
-  Node& frame = Fill(safe, "Frame", {40, 30, 40, 30});
+  Node& frame = ScreenFrame(root);
   BuildHeader(frame, window);
 
   Node& body = Fill(frame, "Body", {0, 140, 0, 0});

@@ -8,6 +8,7 @@
 #include "libs/localization/localization_manager.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/widgets/title_desc_element.h"
+#include "screens/map/mission_pin.h"
 #include "screens/results/reward_display.h"
 #include "state/currencies/currency_manager.h"
 #include "state/missions/missions_manager.h"
@@ -110,21 +111,9 @@ void MissionStartDisplay::InitGoals() {
 }
 
 std::string MissionStartDisplay::GetMissionTitle(MissionGoal goal) {
-  switch (goal) {
-    case MissionGoal::Find:
-      return LocalizationManager::GetText("mission_deliver_title");
-    case MissionGoal::Destroy:
-      return LocalizationManager::GetText("mission_nest_title");
-    case MissionGoal::Kill:
-      return LocalizationManager::GetText("mission_exterminate_title");
-    case MissionGoal::Hack:
-      return LocalizationManager::GetText("mission_hack_title");
-    case MissionGoal::Bomb:
-      return LocalizationManager::GetText("mission_defuse_title");
-    default:
-      break;
-  }
-  throw std::out_of_range("missionGoal");
+  // The same titles as the pins', but a briefing never shows the closed road.
+  if (goal == MissionGoal::ComingSoon) throw std::out_of_range("missionGoal");
+  return MissionPin::GetMissionGoalLocalization(goal);
 }
 
 std::string MissionStartDisplay::GetGoalDescription(MissionGoal goal) {

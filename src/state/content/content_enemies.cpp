@@ -39,6 +39,26 @@ namespace Content::Enemies {
 
 namespace {
 
+// The tables keep one column per goal.
+template <class T>
+T ForGoal(Presentation::Core::Missions::MissionGoal goal, T find, T destroy, T kill, T hack, T bomb) {
+  using Presentation::Core::Missions::MissionGoal;
+  switch (goal) {
+    case MissionGoal::Find:
+      return find;
+    case MissionGoal::Destroy:
+      return destroy;
+    case MissionGoal::Kill:
+      return kill;
+    case MissionGoal::Hack:
+      return hack;
+    case MissionGoal::Bomb:
+      return bomb;
+    default:
+      return T{};
+  }
+}
+
 ContentEnemiesSpawn::SpawnChances ReadChances(const ContentRow& row, std::string_view typeColumn,
                                               std::string_view chanceColumn) {
   ContentEnemiesSpawn::SpawnChances result;
@@ -104,6 +124,17 @@ const ContentEnemiesSpawn::ParsedEnemySpawnRuntime& ContentEnemiesSpawn::GetSide
       return *spawn->enemyRuntimeSpawnSettings;
   }
   throw std::out_of_range(fmt::format("No enemy spawn row for level {}", sideMissionLvl));
+}
+
+int ContentEnemiesSpawn::ParsedEnemySpawnStart::AmountFor(
+    Presentation::Core::Missions::MissionGoal goal) const {
+  return ForGoal(goal, findAmount, destroyAmount, killAmount, hackAmount, bombAmount);
+}
+
+float ContentEnemiesSpawn::ParsedEnemySpawnRuntime::FrequencyFor(
+    Presentation::Core::Missions::MissionGoal goal) const {
+  return ForGoal(goal, findSpawnFrequency, destroySpawnFrequency, killSpawnFrequency, hackSpawnFrequency,
+                 bombSpawnFrequency);
 }
 
 }  // namespace Content::Enemies

@@ -56,6 +56,8 @@ class ContentEnemiesSpawn : public ContentScriptable<ContentEnemiesSpawn> {
     int hackAmount = 0;
     int bombAmount = 0;
 
+    /// The amount for a mission of that goal; 0 for any other.
+    int AmountFor(Presentation::Core::Missions::MissionGoal goal) const;
     void Visit(Engine::RecordArchive& archive);
   };
 
@@ -67,6 +69,8 @@ class ContentEnemiesSpawn : public ContentScriptable<ContentEnemiesSpawn> {
     float hackSpawnFrequency = 0;
     float bombSpawnFrequency = 0;
 
+    /// The period for a mission of that goal; 0 for any other.
+    float FrequencyFor(Presentation::Core::Missions::MissionGoal goal) const;
     void Visit(Engine::RecordArchive& archive);
   };
 

@@ -313,4 +313,26 @@ void ShopManager::DebugResetAllPurchases() {
   EventShopChanged->Invoke();
 }
 
+Presentation::Widgets::AnimTarget ShopManager::GetAnimTarget(State::Currency::CurrencyType currency) {
+  using Presentation::Widgets::AnimTarget;
+  using State::Currency::CurrencyType;
+  switch (currency) {
+    case CurrencyType::Soft:
+      return AnimTarget::SOFT;
+    case CurrencyType::Hard:
+      return AnimTarget::HARD;
+    case CurrencyType::Fuel:
+      return AnimTarget::FUEL;
+    case CurrencyType::Wood:
+      return AnimTarget::WOOD;
+    case CurrencyType::Plastic:
+      return AnimTarget::PLASTIC;
+    case CurrencyType::Glass:
+      return AnimTarget::GLASS;
+    case CurrencyType::Metal:
+      return AnimTarget::METAL;
+  }
+  return AnimTarget::NONE;
+}
+
 }  // namespace State::Shop

@@ -12,6 +12,7 @@
 #include "engine/core/application.h"
 #include "engine/core/event.h"
 #include "foundation/singletons/mono_manager.h"
+#include "presentation/widgets/anim_target.h"
 #include "services/store/store_service.h"
 #include "state/content/content_shop.h"
 #include "state/purchases/purchase.h"
@@ -36,6 +37,9 @@ class ShopManager : public State::Core::MonoManager<ShopManager> {
       State::Shop::OffersTrigger;
   /// Not used.
   static constexpr int OFFER_COOLDOWN = 4;
+
+  /// The counter that a bought currency's icons fly to.
+  static Presentation::Widgets::AnimTarget GetAnimTarget(State::Currency::CurrencyType currency);
 
   /// Registers the manager, then prepares the purchase service right after it, then makes the buffered
   /// shop-change event.

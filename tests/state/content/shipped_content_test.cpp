@@ -47,23 +47,6 @@ bool HasMelee(const Spawn::SpawnChances& chances) {
   return false;
 }
 
-int StartAmount(const Spawn::ParsedEnemySpawnStart& start, MissionGoal goal) {
-  switch (goal) {
-    case MissionGoal::Find:
-      return start.findAmount;
-    case MissionGoal::Destroy:
-      return start.destroyAmount;
-    case MissionGoal::Kill:
-      return start.killAmount;
-    case MissionGoal::Hack:
-      return start.hackAmount;
-    case MissionGoal::Bomb:
-      return start.bombAmount;
-    default:
-      return 0;
-  }
-}
-
 float Period(const Spawn::ParsedEnemySpawnRuntime& runtime, MissionGoal goal) {
   switch (goal) {
     case MissionGoal::Find:
@@ -310,7 +293,7 @@ TEST(ShippedContent, HoldsEverythingTheGameReliesOn) {
       EXPECT_LE(main.fuelCost, constants.fuelStartValue) << "stage " << main.lvl;
       auto row = SpawnRow(main.lvl);
       ASSERT_NE(row, nullptr);
-      EXPECT_LE(StartAmount(*row->enemyStartSpawnSettings, main.parsedMissionGoal.missionGoal), 6)
+      EXPECT_LE(row->enemyStartSpawnSettings->AmountFor(main.parsedMissionGoal.missionGoal), 6)
           << "stage " << main.lvl << " is short";
     }
     const auto& prizes = ContentTutorial::Instance();
