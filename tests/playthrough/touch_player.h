@@ -1,0 +1,250 @@
+// A player who only touches the screen: from the main menu through the map and the briefing into the level,
+// where the stick walks toward the objective marker's target and swipes turn the view until the aim rests
+// on it. The player reads where things are, as anyone looking at the screen would, but calls no rule.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/scene.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/navigation_world.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/controls.h"
+#include "gameplay/core/gameplay_manager.h"
+#include "gameplay/enemies/base_enemy.h"
+#include "gameplay/missions/objective_marker.h"
+#include "gameplay/player/character.h"
+#include "gameplay/player/weapon.h"
+#include "presentation/windows/window_background.h"
+#include "screens/menu_game.h"
+#include "screens/tutorial/tutorial_target.h"
+#include "shooter/core/camera_look.h"
+#include "state/missions/missions_manager.h"
+#include "state/tutorial/tutorial_manager.h"
+#include "support/log_capture.h"
+
+namespace TouchPlaying {
+
+using namespace MenuTesting;
+using Cordon::Character;
+using State::Stages::MissionsManager;
+
+constexpr const char* kStick = "Level/Canvas/Controls/MoveStick";
+constexpr const char* kSwipe = "Level/Canvas/Controls/SwipeArea";
+
+/// The real game on a fresh data folder, played by touch.
+class TouchPlayer {
+ public:
+  /// `throughTutorial`: the player has been through the tutorial already.
+  explicit TouchPlayer(bool throughTutorial = true) {
+    GameDriver::Options options;
+    options.app.dataDir = FreshDataFolder();
+    options.setup = [](Engine::Application& app) {
+      Engine::RenderSystem::Install(app);
+      App::StartGame(app);
+    };
+    game = std::make_unique<GameDriver>(options);
+    using State::Core::Init::InitManager;
+    started =
+        game->RunUntil([] { return InitManager::Last() == State::Core::Init::InitPhase::Completed; }, 30);
+    Calm();
+    if (throughTutorial) State::Tutorial::TutorialManager::Instance()->state->finished = true;
+    // A first start asks the player's age.
+    if (IsOpen(WindowType::AgeTagPopup)) {
+      game->Component<Engine::Slider>("Windows/AgeTagPopup/Panel/AgeSlider/Slider").SetValue(30);
+      game->Tap("Windows/AgeTagPopup/Panel/Actions/Confirm");
+      Calm();
+    }
+  }
+
+  /// The node marked for the tutorial as `id` inside `window`.
+  Engine::Node& Target(const std::string& window, const std::string& id) {
+    for (auto* target : game->Get(window).GetComponentsInChildren<Screens::TutorialTarget>())
+      if (target->id == id) return target->GetNode();
+    ADD_FAILURE() << "no " << id << " in " << window;
+    throw std::runtime_error("missing target");
+  }
+
+  /// Play, the main mission's pin, the briefing's Play; true once the player stands in the level.
+  bool StartMainMission() {
+    if (!IsOpen(WindowType::MainMenu)) return Stuck("the main menu");
+    game->Tap(game->ScreenCentre(Target("Windows/MainMenu", "Play")));
+    Calm();
+    if (!IsOpen(WindowType::MissionSelect)) return Stuck("the map");
+    auto missions = MissionsManager::Instance();
+    game->Tap("Windows/MissionSelect/Map/Pins/MainMission" +
+              std::to_string(missions->MainMissionModel()->missionState->missionId) + "/Button");
+    Calm();
+    if (!IsOpen(WindowType::MissionStartPopup)) return Stuck("the briefing");
+    game->Tap(game->ScreenCentre(Target("Windows/MissionStartPopup", "MissionMainPlay")));
+    if (!game->RunUntil([] { return Character::Instance->Get() != nullptr && IsOpen(WindowType::GameHud); },
+                        20))
+      return false;
+    game->Wait(1.0);  // the HUD's opening dims the screen for a moment
+    return true;
+  }
+
+  /// Says which screen did not open, and what was open instead.
+  static bool Stuck(const std::string& screen) {
+    std::string open;
+    for (int type = 1; type <= 13; ++type)
+      if (IsOpen(static_cast<WindowType>(type)))
+        open += " " + Engine::EnumName(static_cast<WindowType>(type));
+    ADD_FAILURE() << screen << " did not open; open:" << open;
+    return false;
+  }
+
+  /// Waits, as a player does, until the screens stand still and the dimming has faded.
+  void Calm() {
+    Settle(*game);
+    game->RunUntil([] { return !WindowManager::Instance()->Background()->IsFading(); }, 5);
+  }
+
+  Character& Player() { return *Character::Instance->Get(); }
+  Engine::Node* MarkerTarget() {
+    auto* marker = Presentation::Gameplay::ObjectiveMarker::Instance->Get();
+    if (!marker || !marker->GetNode().IsActiveInHierarchy() || !marker->target) return nullptr;
+    return marker->target.Get();
+  }
+
+  /// Turns the view by about `yaw` and `pitch` degrees with the right thumb, which rests on the swipe area
+  /// between turns so that even a small turn is a drag; it is put down again when it nears the edge.
+  void Swipe(float yaw, float pitch) {
+    Look(glm::clamp(glm::vec2(yaw, -pitch) * pixelsPerDegree, glm::vec2(-200), glm::vec2(200)));
+  }
+  void Look(glm::vec2 pixels) {
+    const glm::vec2 centre = game->ScreenCentre(game->Get(kSwipe));
+    if (!thumbDown || glm::length(thumbAt + pixels - centre) > 300) {
+      LiftThumb();
+      game->Down(centre, 1);
+      thumbAt = centre + glm::vec2(0, 20);  // past the drag threshold
+      game->Move(thumbAt, 1);
+      thumbDown = true;
+    }
+    thumbAt += pixels;
+    game->Move(thumbAt, 1);
+  }
+  void LiftThumb() {
+    if (thumbDown) game->Up(thumbAt, 1);
+    thumbDown = false;
+  }
+
+  /// Steers toward the marker's target until `done` holds: turns to face it (aiming `height` metres above its
+  /// foot) and walks while it is further than `stopAt` metres. False when the time runs out.
+  bool Play(const std::function<bool()>& done, float stopAt, float height, double seconds,
+            bool hunt = false) {
+    glm::vec2 thumb = game->ScreenCentre(game->Get(kStick));
+    bool walking = false;
+    for (double t = 0; t < seconds; t += 0.07) {
+      if (done()) {
+        if (walking) game->Up(thumb + glm::vec2(0, -100), 0);
+        LiftThumb();
+        return true;
+      }
+      Engine::Node* target = MarkerTarget();
+      if (!Character::Instance->Get()) {
+        game->Wait(0.1);
+        continue;
+      }
+      Character& player = Player();
+      const glm::vec3 eye = player.GetCameraWorld()->GetNode().GetPosition();
+      glm::vec3 goal{};
+      float lift = height;
+      float keep = stopAt;
+      Engine::Node* zombie = NearestZombie(eye);
+      // Any zombie that comes near is dealt with first; on a hunt, every one is.
+      if (zombie && !hunt && glm::distance(zombie->GetPosition(), eye) > 10) zombie = nullptr;
+      if (zombie) {
+        goal = zombie->GetPosition();
+        lift = 1.4f;
+        keep = 12;  // shoots from a distance rather than walking into their arms
+      } else if (target) {
+        goal = target->GetPosition();
+      } else {
+        game->Wait(0.1);
+        continue;
+      }
+      const glm::vec3 aim = goal + glm::vec3(0, lift, 0) - eye;
+      const float flat = glm::length(glm::vec2(aim.x, aim.z));
+      // Heads for the next corner of the walkable way to the target, as a player who knows the town would.
+      glm::vec3 heading = aim;
+      if (auto* mesh = Engine::NavigationWorld::CurrentMesh(); mesh && flat > keep) {
+        const glm::vec3 feet = player.GetNode().GetPosition();
+        for (glm::vec3 corner : mesh->FindPath(feet, goal)) {
+          heading = corner - eye;
+          if (glm::length(glm::vec2(heading.x, heading.z)) > 1.0f) break;
+        }
+      }
+      float yaw = glm::degrees(std::atan2(heading.x, heading.z)) - player.cameraLook->Yaw();
+      yaw = std::remainder(yaw, 360.0f);
+      const float pitch = glm::degrees(std::atan2(aim.y, flat)) - player.cameraLook->Pitch();
+      bool walk = flat > keep && std::abs(yaw) < 30;
+      if (walk && !walking) {
+        game->Down(thumb, 0);
+        game->Move(thumb + glm::vec2(0, -100), 0);
+      } else if (!walk && walking) {
+        game->Up(thumb + glm::vec2(0, -100), 0);
+      }
+      walking = walk;
+      if (std::abs(yaw) > 0.5f || std::abs(pitch) > 0.5f) Swipe(yaw, pitch);
+      game->Wait(0.05);
+    }
+    if (walking) game->Up(thumb + glm::vec2(0, -100), 0);
+    LiftThumb();
+    return done();
+  }
+
+  /// The living zombie nearest to `eye`, or null.
+  Engine::Node* NearestZombie(glm::vec3 eye) {
+    Engine::Node* nearest = nullptr;
+    float best = 1e9f;
+    Engine::Scene* level = game->App().GetWorld().GetScene("Level1");
+    if (!level) return nullptr;
+    for (Engine::Node* root : level->GetRoots())
+      for (auto* enemy : root->GetComponentsInChildren<Presentation::Core::Enemies::BaseEnemy>())
+        if (!enemy->IsDead() && glm::distance(enemy->GetNode().GetPosition(), eye) < best) {
+          best = glm::distance(enemy->GetNode().GetPosition(), eye);
+          nearest = &enemy->GetNode();
+        }
+    return nearest;
+  }
+
+  /// Holds the fire button with the right thumb, or lets it go.
+  void HoldFire(bool hold) {
+    glm::vec2 fire = game->ScreenCentre(game->Get("Level/Canvas/Controls/Buttons/Fire"));
+    if (hold)
+      game->Down(fire, 2);
+    else
+      game->Up(fire, 2);
+  }
+
+  /// Learns how far a swipe turns the view.
+  void Calibrate() {
+    float before = Player().cameraLook->Yaw();
+    Look({0, 0});
+    before = Player().cameraLook->Yaw();
+    Look({100, 0});
+    game->Wait(0.3);
+    float turned = std::remainder(Player().cameraLook->Yaw() - before, 360.0f);
+    ASSERT_GT(turned, 1) << "a swipe to the right turns the view right";
+    pixelsPerDegree = 100 / turned;
+  }
+
+  std::unique_ptr<GameDriver> game;
+  bool started = false;
+  float pixelsPerDegree = 2;
+  bool thumbDown = false;
+  glm::vec2 thumbAt{};
+};
+
+}  // namespace TouchPlaying
