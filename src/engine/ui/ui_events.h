@@ -34,6 +34,7 @@ struct PointerClickHandler {
   virtual ~PointerClickHandler() = default;
   virtual void OnPointerClick(PointerEventData& data) = 0;
 };
+/// Sent to a pressed control when the pointer that pressed it leaves it, and when it comes back.
 struct PointerEnterHandler {
   virtual ~PointerEnterHandler() = default;
   virtual void OnPointerEnter(PointerEventData& data) = 0;

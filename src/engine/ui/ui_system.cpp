@@ -152,11 +152,12 @@ void UiSystem::HandlePointer(const PointerEvent& event) {
       if (FindHandler<PointerClickHandler>(hit, &owner)) track.clickTarget = Ref<Node>(owner);
       owner = nullptr;
       if (FindHandler<DragHandler>(hit, &owner)) track.dragTarget = Ref<Node>(owner);
-      if (SendPointerDown(*hit, data)) track.downTarget = data.pressed;
+      if (SendPointerDown(*hit, data)) track.downTarget = track.hovered = data.pressed;
       break;
     }
     case PointerPhase::Move: {
       if (!track.downTarget && !track.clickTarget && !track.dragTarget) return;
+      FollowPressedPointer(track);
       if (!data.dragStarted && track.dragTarget &&
           glm::length(event.position - data.pressPosition) > dragThreshold) {
         data.dragStarted = true;
@@ -173,6 +174,30 @@ void UiSystem::HandlePointer(const PointerEvent& event) {
       Release(track, event.phase == PointerPhase::Cancel, event.position);
       tracks.erase(event.id);
       break;
+  }
+}
+
+void UiSystem::FollowPressedPointer(PointerTrack& track) {
+  Node* down = track.downTarget.Get();
+  if (!down) return;
+  auto* exit = FindHandler<PointerExitHandler>(down);
+  auto* enter = FindHandler<PointerEnterHandler>(down);
+  // Only a control that listens costs a hit test per move.
+  if (!exit && !enter) return;
+  bool inside = false;
+  for (Node* n = Raycast(track.data.position); n; n = n->GetParent()) {
+    if (n == down) {
+      inside = true;
+      break;
+    }
+  }
+  if (inside == static_cast<bool>(track.hovered)) return;
+  if (inside) {
+    track.hovered = track.downTarget;
+    if (enter) enter->OnPointerEnter(track.data);
+  } else {
+    track.hovered.Reset();
+    if (exit) exit->OnPointerExit(track.data);
   }
 }
 

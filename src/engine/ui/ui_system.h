@@ -67,9 +67,10 @@ class UiSystem : public System {
     Ref<Node> downTarget;   // received OnPointerDown
     Ref<Node> clickTarget;  // would receive the click
     Ref<Node> dragTarget;   // would receive the drag
-    Ref<Node> hovered;
+    Ref<Node> hovered;      // the pressed control while the pointer is over it
   };
   void HandlePointer(const struct PointerEvent& event);
+  void FollowPressedPointer(PointerTrack& track);
   void Release(PointerTrack& track, bool cancelled, glm::vec2 position);
 
   glm::vec2 screenSize{1280, 720};

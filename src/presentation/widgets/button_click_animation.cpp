@@ -41,7 +41,7 @@ void ButtonClickAnimation::OnPointerUp() {
   Release();
 }
 
-void ButtonClickAnimation::OnPointerExit() {
+void ButtonClickAnimation::OnPointerExit(Engine::PointerEventData& /*data*/) {
   if (!Interactable() || !_tween.GetState()) return;
   Release();
 }

@@ -10,7 +10,7 @@
 
 namespace Presentation::Widgets {
 
-class ButtonClickAnimation : public Engine::Component {
+class ButtonClickAnimation : public Engine::Component, public Engine::PointerExitHandler {
  public:
   /// What scales; the component's own node when unset.
   Engine::Ref<Engine::Node> animObject;
@@ -18,7 +18,8 @@ class ButtonClickAnimation : public Engine::Component {
   /// The press and the release of the button, as its state changes show them.
   void OnPointerDown();
   void OnPointerUp();
-  void OnPointerExit();
+  /// A finger that slides off the pressed button lets it spring back at once.
+  void OnPointerExit(Engine::PointerEventData& data) override;
 
   void OnCreate() override;
   void OnEnable() override;

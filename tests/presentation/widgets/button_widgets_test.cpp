@@ -201,6 +201,23 @@ TEST_F(ButtonClickAnimationTest, AButtonDisabledWhilePressedStaysDownUntilItIsSh
   EXPECT_FLOAT_EQ(Scale(), 2.0f);
 }
 
+TEST_F(ButtonClickAnimationTest, AFingerThatSlidesOffThePressedButtonLetsItSpringBackBeforeTheRelease) {
+  int clicks = 0;
+  button->onClick.Subscribe([&] { ++clicks; });
+  finger.Down(kAt);
+  Seconds(0.3);
+  finger.Move(kAt + glm::vec2(100, 0));
+  Seconds(0.3);
+  EXPECT_FLOAT_EQ(Scale(), 1.8f) << "still over the button";
+  finger.Move(kAt + glm::vec2(700, 0));
+  Seconds(0.5);
+  EXPECT_FLOAT_EQ(Scale(), 2.0f);
+  finger.Up(kAt + glm::vec2(700, 0));
+  Seconds(0.5);
+  EXPECT_FLOAT_EQ(Scale(), 2.0f);
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ButtonClickAnimationTest, HidingTheButtonMidPressEndsTheSinkAtOnce) {
   finger.Down(kAt);
   app->RunFrames(2);
