@@ -125,9 +125,6 @@ AudioSystem& AudioSystem::Ensure() {
 bool AudioSystem::IsAudible() const {
   return device->device != nullptr;
 }
-bool AudioSystem::IsLoopback() const {
-  return device->loopback;
-}
 int AudioSystem::SampleRate() const {
   return device->sampleRate;
 }

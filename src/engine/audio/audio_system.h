@@ -34,7 +34,6 @@ class AudioSystem : public System {
   static AudioSystem& Ensure();
   /// Whether sounds reach a device (a real one or the loopback).
   bool IsAudible() const;
-  bool IsLoopback() const;
   int SampleRate() const;
 
   /// Once a frame, after the scene moved: advances silent playback, ends finished one-shots and

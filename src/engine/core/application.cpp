@@ -121,11 +121,6 @@ void Application::CancelDelayedCalls(Handle owner) {
   std::erase_if(delayedCalls, [owner](const DelayedCall& c) { return c.owner == owner; });
 }
 
-bool Application::HasDelayedCall(uint64_t id) const {
-  return std::any_of(delayedCalls.begin(), delayedCalls.end(),
-                     [id](const DelayedCall& c) { return c.id == id; });
-}
-
 void Application::RunDelayedCalls() {
   double now = time.GameTime();
   std::vector<uint64_t> due;

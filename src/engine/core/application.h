@@ -84,7 +84,6 @@ class Application {
   uint64_t AddDelayedCall(Handle owner, double delay, double repeat, std::function<void()> call);
   void CancelDelayedCall(uint64_t id);
   void CancelDelayedCalls(Handle owner);
-  bool HasDelayedCall(uint64_t id) const;
 
   /// Storage behind `AppStatic`.
   std::shared_ptr<void>& StaticSlot(size_t index);

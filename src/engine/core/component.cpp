@@ -98,8 +98,4 @@ void Component::CancelAllCalls() {
   if (Application::IsRunning()) Application::Current().CancelDelayedCalls(GetHandle());
 }
 
-bool Component::HasPendingCall(uint64_t id) const {
-  return Application::Current().HasDelayedCall(id);
-}
-
 }  // namespace Engine

@@ -58,7 +58,6 @@ class Component : public Object {
   uint64_t CallLater(double delay, std::function<void()> call, double repeat = 0);
   void CancelCall(uint64_t id);
   void CancelAllCalls();
-  bool HasPendingCall(uint64_t id) const;
 
   std::string TypeName() const override;
 

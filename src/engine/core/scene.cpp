@@ -75,9 +75,6 @@ void Guarded(Component& component, const char* what, F&& call) {
 void World::RegisterScene(const std::string& name, SceneBuilder builder) {
   SceneBuilders()[name] = std::move(builder);
 }
-bool World::HasSceneBuilder(const std::string& name) {
-  return SceneBuilders().count(name) > 0;
-}
 void World::RegisterTemplate(const std::string& name, std::function<void(Node&)> build) {
   Templates()[name] = std::move(build);
 }

@@ -66,7 +66,6 @@ class World {
 
   // --- scene data, registered once per process by the scene code
   static void RegisterScene(const std::string& name, SceneBuilder builder);
-  static bool HasSceneBuilder(const std::string& name);
   static void RegisterTemplate(const std::string& name, std::function<void(Node&)> build);
   /// The template registered under `name`, or an empty one.
   static Template FindTemplate(const std::string& name);

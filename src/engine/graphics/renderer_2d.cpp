@@ -199,21 +199,6 @@ void Renderer2D::DrawSprite(const Sprite& sprite, const Rect& rect, const DrawSt
   AddQuad(sprite.region.texture, corners, sprite.region.uv, style.tint, style.grey, style.layer);
 }
 
-void Renderer2D::DrawSpritePart(const Sprite& sprite, const Rect& source, const Rect& rect,
-                                const DrawStyle& style) {
-  const glm::vec4 uv = sprite.region.uv;
-  const glm::vec2 size = glm::max(glm::vec2(sprite.region.size), glm::vec2(1.0f));
-  const glm::vec2 span{uv.z - uv.x, uv.w - uv.y};
-  const glm::vec4 part{uv.x + source.x / size.x * span.x, uv.y + source.y / size.y * span.y,
-                       uv.x + (source.x + source.width) / size.x * span.x,
-                       uv.y + (source.y + source.height) / size.y * span.y};
-  const float s = viewport.scale;
-  const glm::vec2 min = rect.Min() * s;
-  const glm::vec2 max = rect.Max() * s;
-  const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
-  AddQuad(sprite.region.texture, corners, part, style.tint, style.grey, style.layer);
-}
-
 void Renderer2D::DrawRect(const Rect& rect, glm::vec4 colour, int layer) {
   DrawSprite(white, rect, {colour, 0.0f, layer});
 }

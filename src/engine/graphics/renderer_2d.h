@@ -112,9 +112,6 @@ class Renderer2D {
   /// The sprite stretched over `rect`, turned `rotationDegrees` clockwise about its centre.
   void DrawSprite(const Sprite& sprite, const Rect& rect, const DrawStyle& style = {},
                   float rotationDegrees = 0.0f);
-  /// A part of a sprite, `source` in the sprite's pixels.
-  void DrawSpritePart(const Sprite& sprite, const Rect& source, const Rect& rect,
-                      const DrawStyle& style = {});
   void DrawRect(const Rect& rect, glm::vec4 colour, int layer = 0);
   void DrawNineSlice(const Sprite& sprite, const Rect& rect, const NineSlice& slice,
                      const DrawStyle& style = {});
