@@ -1,6 +1,8 @@
 #include "scenes/ui/vocabulary.h"
 
 #include "engine/ui/canvas.h"
+#include "libs/localization/labels/rich_text_labels.h"
+#include "presentation/widgets/rich_text_label_display.h"
 
 namespace Scenes::Ui {
 
@@ -23,6 +25,14 @@ Node& Fill(Node& parent, const std::string& name, glm::vec4 insets) {
 Node& Place(Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
   Node& node = parent.CreateChild(name);
   node.AddComponent<RectTransform>().Place(anchor, offset, size);
+  return node;
+}
+
+Node& Sized(Node& node, glm::vec2 size) {
+  node.GetOrAddComponent<RectTransform>().sizeDelta = size;
+  auto& layout = node.GetOrAddComponent<LayoutElement>();
+  layout.preferredWidth = size.x;
+  layout.preferredHeight = size.y;
   return node;
 }
 
@@ -96,6 +106,27 @@ Engine::Button& Button(Node& node, const std::string& text, Theme::ButtonLook lo
     layout.minHeight = Theme::kTouchTarget;
     layout.preferredHeight = Theme::kTouchTarget;
   }
+  return button;
+}
+
+Text& Caption(Node& node, const std::string& id, float size, glm::vec4 colour, bool heading,
+              TextAlign align) {
+  Text& text = heading ? Heading(node, "", size) : Label(node, "", size, colour, align);
+  text.color = colour;
+  text.align = align;
+  node.AddComponent<Presentation::Widgets::RichTextLabelDisplay>();
+  auto& label = node.AddComponent<Ulvex::Localization::RichTextLocalizedLabel>();
+  label.localizationId = id;
+  label.MatchReferenceSizeToCurrent();
+  return text;
+}
+
+Engine::Button& CloseButton(Node& parent, glm::vec2 anchor, glm::vec2 offset) {
+  Node& close = Place(parent, "Close", anchor, offset, {Theme::kTouchTarget, Theme::kTouchTarget});
+  Image& face = Picture(close, "IconClose");
+  face.raycastTarget = true;
+  auto& button = close.AddComponent<Engine::Button>();
+  button.targetGraphic = Ref<Graphic>(face);
   return button;
 }
 

@@ -21,12 +21,7 @@ constexpr float kWidth = 1160;
 constexpr float kInner = 960;
 
 Node& Line(Node& column, const char* name, float height) {
-  Node& line = column.CreateChild(name);
-  line.AddComponent<RectTransform>().sizeDelta = {kInner, height};
-  auto& layout = line.AddComponent<LayoutElement>();
-  layout.preferredHeight = height;
-  layout.preferredWidth = kInner;
-  return line;
+  return Sized(column.CreateChild(name), {kInner, height});
 }
 
 }  // namespace

@@ -26,10 +26,7 @@ constexpr float kPageWidth = 1180.0f;
 /// A row of the page: a caption at the left, controls after it.
 Node& PageRow(Node& page, const std::string& name, const std::string& caption, float captionWidth = 300) {
   Node& row = page.CreateChild(name);
-  row.AddComponent<RectTransform>().sizeDelta = {kPageWidth, kRowHeight};
-  auto& element = row.AddComponent<LayoutElement>();
-  element.preferredWidth = kPageWidth;
-  element.preferredHeight = kRowHeight;
+  Sized(row, {kPageWidth, kRowHeight});
   auto& layout = Row(row, 20);
   layout.childAlignment = {0.0f, 0.5f};
   if (!caption.empty()) {
@@ -45,10 +42,7 @@ Engine::Button& SmallButton(Node& row, const std::string& name, const std::strin
                             std::function<void()> onClick,
                             Theme::ButtonLook look = Theme::ButtonLook::Quiet) {
   Node& node = row.CreateChild(name);
-  node.AddComponent<RectTransform>().sizeDelta = {width, Theme::kTouchTarget - 8};
-  auto& element = node.AddComponent<LayoutElement>();
-  element.preferredWidth = width;
-  element.preferredHeight = Theme::kTouchTarget - 8;
+  Sized(node, {width, Theme::kTouchTarget - 8});
   auto& button = Button(node, text, look, std::move(onClick));
   if (auto* label = node.Find("Label")) label->GetComponent<Text>()->fontSize = Theme::kBody + 4;
   return button;
@@ -56,10 +50,7 @@ Engine::Button& SmallButton(Node& row, const std::string& name, const std::strin
 
 InputField& Field(Node& row, const std::string& name, const std::string& hint, float width) {
   Node& node = row.CreateChild(name);
-  node.AddComponent<RectTransform>().sizeDelta = {width, Theme::kTouchTarget - 8};
-  auto& element = node.AddComponent<LayoutElement>();
-  element.preferredWidth = width;
-  element.preferredHeight = Theme::kTouchTarget - 8;
+  Sized(node, {width, Theme::kTouchTarget - 8});
   Image& face = node.AddComponent<Image>();
   face.SetSliced("PanelInset", 20);
   auto& field = node.AddComponent<InputField>();
@@ -76,10 +67,7 @@ InputField& Field(Node& row, const std::string& name, const std::string& hint, f
 
 Toggle& Switch(Node& row, const std::string& name, const std::string& caption) {
   Node& node = row.CreateChild(name);
-  node.AddComponent<RectTransform>().sizeDelta = {360, Theme::kTouchTarget - 8};
-  auto& element = node.AddComponent<LayoutElement>();
-  element.preferredWidth = 360;
-  element.preferredHeight = Theme::kTouchTarget - 8;
+  Sized(node, {360, Theme::kTouchTarget - 8});
   Image& hit = Block(node, Theme::Rgb(0x000000, 0.0f));
   hit.raycastTarget = true;
   Node& box = Place(node, "Box", {0.0f, 0.5f}, {0, 0}, {80, 80});
@@ -189,10 +177,7 @@ void TutorialPage(Node& page) {
   using Tab = Screens::DebugTabTutorial;
   Node& phase = PageRow(page, "Phase", "Phase");
   Node& dropdownNode = phase.CreateChild("Dropdown");
-  dropdownNode.AddComponent<RectTransform>().sizeDelta = {420, Theme::kTouchTarget - 8};
-  auto& element = dropdownNode.AddComponent<LayoutElement>();
-  element.preferredWidth = 420;
-  element.preferredHeight = Theme::kTouchTarget - 8;
+  Sized(dropdownNode, {420, Theme::kTouchTarget - 8});
   Image& face = dropdownNode.AddComponent<Image>();
   face.SetSliced("PanelInset", 20);
   auto& dropdown = dropdownNode.AddComponent<Dropdown>();
@@ -215,10 +200,7 @@ void EnemiesPage(Node& page) {
   tab.maxEnemiesText =
       Ref<Text>(Label(capLabel, "Max enemies on scene", Theme::kBody, Theme::kText, TextAlign::Left));
   Node& sliderNode = cap.CreateChild("Slider");
-  sliderNode.AddComponent<RectTransform>().sizeDelta = {600, 60};
-  auto& sliderElement = sliderNode.AddComponent<LayoutElement>();
-  sliderElement.preferredWidth = 600;
-  sliderElement.preferredHeight = 60;
+  Sized(sliderNode, {600, 60});
   // The whole row takes the finger; the handle is what the slider tints while pressed.
   Block(sliderNode, Theme::Rgb(0x000000, 0.0f)).raycastTarget = true;
   Node& track = Place(sliderNode, "Track", {0.0f, 0.5f}, {0, 0}, {600, 24});
@@ -284,13 +266,9 @@ Screens::DebugWindow& BuildDebugWindow(Node& parent) {
   Node& panel = Panel(Place(node, "Panel", {0.5f, 0.5f}, {0, 0}, {1640, 920}));
   // Anchored at the panel's top left, each offset is the element's top-left corner.
   Heading(Place(panel, "Title", {0.0f, 0.0f}, {50, 40}, {340, 80}), "DEBUG", Theme::kHeading);
-  Node& close = Place(panel, "Close", {1.0f, 0.0f}, {-28, 28}, {Theme::kTouchTarget, Theme::kTouchTarget});
-  Image& closeFace = Picture(close, "IconClose");
-  closeFace.raycastTarget = true;
-  auto& closeButton = close.AddComponent<Engine::Button>();
-  closeButton.targetGraphic = Ref<Graphic>(closeFace);
+  auto& closeButton = CloseButton(panel, {1.0f, 0.0f}, {-28, 28});
   Ref<Screens::DebugWindow> windowRef(window);
-  closeButton.onClick.Subscribe(close, [windowRef] {
+  closeButton.onClick.Subscribe(closeButton.GetNode(), [windowRef] {
     if (windowRef) windowRef->Close();
   });
 

@@ -31,10 +31,7 @@ Image& Quiet(Image& image) {
 }
 
 void BuildTargetRow(Node& root) {
-  root.AddComponent<RectTransform>().sizeDelta = {kRowWidth, kRowHeight};
-  auto& layout = root.AddComponent<LayoutElement>();
-  layout.preferredWidth = kRowWidth;
-  layout.preferredHeight = kRowHeight;
+  Sized(root, {kRowWidth, kRowHeight});
   auto& row = root.AddComponent<MissionTargetRow>();
   row.defaultSprite = "TaskBackground";
   row.alertSprite = "TaskBackgroundAlert";

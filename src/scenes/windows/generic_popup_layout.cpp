@@ -53,10 +53,8 @@ GenericPopupWindow& BuildGenericPopup(Node& parent) {
   text.shrinkToFit = true;
   popup.descriptionLabel = Ref<PopupLabel>(body.AddComponent<PopupLabel>());
 
-  Node& close = Place(panel, "Close", {1.0f, 0.0f}, {-70, 70}, {Theme::kTouchTarget, Theme::kTouchTarget});
-  Picture(close, "IconClose").raycastTarget = true;
-  auto& closeButton = close.AddComponent<Engine::Button>();
-  closeButton.targetGraphic = Ref<Graphic>(*close.GetComponent<Image>());
+  auto& closeButton = CloseButton(panel, {1.0f, 0.0f}, {-70, 70});
+  Node& close = closeButton.GetNode();
   Ref<GenericPopupWindow> popupRef(popup);
   closeButton.onClick.Subscribe(close, [popupRef] {
     if (popupRef) popupRef->Close();

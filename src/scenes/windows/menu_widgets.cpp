@@ -3,9 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "libs/localization/labels/rich_text_labels.h"
 #include "presentation/sound/sound_button.h"
-#include "presentation/widgets/rich_text_label_display.h"
 #include "scenes/ui/vocabulary.h"
 
 namespace Scenes::MenuWidgets {
@@ -17,18 +15,6 @@ Node& SafeFrame(Node& canvas) {
   Node& frame = Fill(canvas, "Safe");
   frame.AddComponent<Engine::SafeArea>();
   return frame;
-}
-
-Text& Caption(Node& node, const std::string& id, float size, glm::vec4 colour, bool heading,
-              TextAlign align) {
-  Text& text = heading ? Heading(node, "", size) : Label(node, "", size, colour, align);
-  text.color = colour;
-  text.align = align;
-  node.AddComponent<Presentation::Widgets::RichTextLabelDisplay>();
-  auto& label = node.AddComponent<Ulvex::Localization::RichTextLocalizedLabel>();
-  label.localizationId = id;
-  label.MatchReferenceSizeToCurrent();
-  return text;
 }
 
 void ClickSound(Node& node) {

@@ -1,5 +1,5 @@
 #pragma once
-/// Pieces that the menu's screens share: localized captions, sliders, icon buttons and the safe-area frame.
+/// Pieces that the menu's screens share: captioned buttons, sliders, icon buttons and the safe-area frame.
 
 #include <string>
 
@@ -13,10 +13,6 @@ namespace Scenes::MenuWidgets {
 
 /// A child that covers the screen's safe area (notches and rounded corners stay clear of it).
 Engine::Node& SafeFrame(Engine::Node& canvas);
-/// A text that shows the string `id` in the current language; headings keep the heading face.
-Engine::Text& Caption(Engine::Node& node, const std::string& id, float size = Theme::kBody,
-                      glm::vec4 colour = Theme::kText, bool heading = false,
-                      Engine::TextAlign align = Engine::TextAlign::Center);
 /// A labelled button whose caption is the string `id`; it clicks when pressed.
 Engine::Button& CaptionButton(Engine::Node& node, const std::string& id, Theme::ButtonLook look,
                               float size = Theme::kTitle);

@@ -8,7 +8,7 @@
 #include "presentation/widgets/safe_area.h"
 #include "presentation/widgets/title_desc_element.h"
 #include "scenes/ui/vocabulary.h"
-#include "screens/map/localized_caption.h"
+#include "scenes/windows/screen_parts.h"
 #include "screens/results/reward_display.h"
 #include "screens/tutorial/tutorial_target.h"
 
@@ -40,13 +40,6 @@ constexpr std::array<glm::vec2, 7> kPinPlaces{{{0.14f, 0.28f},
                                                {0.68f, 0.60f},
                                                {0.14f, 0.92f},
                                                {0.86f, 0.92f}}};
-
-Text& Caption(Node& node, const std::string& id, float size, glm::vec4 colour, bool heading) {
-  Text& text = heading ? Heading(node, "", size) : Label(node, "", size, colour);
-  text.color = colour;
-  node.AddComponent<Screens::LocalizedCaption>().localizationId = id;
-  return text;
-}
 
 /// The pin's picture: the pin, the goal's badge in its well, the goal's title on a plate below the tip and
 /// the hard label above. `size` is the pin's size; its pivot is the tip.
@@ -114,11 +107,7 @@ void BuildPath(Node& root) {
 }
 
 void BuildGoalRow(Node& root) {
-  auto& rect = root.AddComponent<RectTransform>();
-  rect.sizeDelta = {740, 116};
-  auto& layout = root.AddComponent<LayoutElement>();
-  layout.preferredWidth = 740;
-  layout.preferredHeight = 116;
+  Sized(root, {740, 116});
   Picture(root, "PanelInset", false).type = ImageType::Sliced;
   root.GetComponent<Image>()->border = glm::vec4(20);
   auto& element = root.AddComponent<Presentation::Widgets::TitleDescElement>();
@@ -132,24 +121,12 @@ void BuildGoalRow(Node& root) {
 }
 
 void BuildRewardRow(Node& root) {
-  auto& rect = root.AddComponent<RectTransform>();
-  rect.sizeDelta = {200, 96};
-  auto& layout = root.AddComponent<LayoutElement>();
-  layout.preferredWidth = 200;
-  layout.preferredHeight = 96;
+  Sized(root, {200, 96});
   auto& reward = root.AddComponent<Presentation::Gameplay::RewardDisplay>();
   reward.rewardImage = Ref<Image>(Picture(Place(root, "Icon", {0.0f, 0.5f}, {0, 0}, {80, 80}), ""));
   Text& amount = Heading(Place(root, "Amount", {0.0f, 0.5f}, {96, 0}, {104, 80}), "", Theme::kTitle);
   amount.align = TextAlign::Left;
   reward.amountText = Ref<Text>(amount);
-}
-
-Engine::Button& IconButton(Node& node, const char* sprite) {
-  Image& face = Picture(node, sprite);
-  face.raycastTarget = true;
-  auto& button = node.AddComponent<Engine::Button>();
-  button.targetGraphic = Ref<Graphic>(face);
-  return button;
 }
 
 /// One display of the briefing: the pin at the left; title, goal, rewards, cost and play at the right.
@@ -209,7 +186,7 @@ Screens::MissionStartDisplay& BuildDisplay(Node& panel, const std::string& name,
     if (displayRef) displayRef->PlayMission();
   });
   Node& label = *play.Find("Label");
-  label.AddComponent<Screens::LocalizedCaption>().localizationId = "briefing_play";
+  Caption(label, "briefing_play", Theme::kTitle, label.GetComponent<Text>()->color, true);
   // The tutorial points at the main mission's play button.
   if (main) play.AddComponent<Screens::TutorialTarget>().id = "MissionMainPlay";
   display.startMissionButton = Ref<Engine::Button>(button);
@@ -283,7 +260,7 @@ Screens::MissionSelectWindow& BuildMissionSelect(Node& parent,
           true);
   Node& back = Place(safe, "Back", {0.0f, 0.0f}, {100, 86}, {Theme::kTouchTarget, Theme::kTouchTarget});
   Ref<Screens::MissionSelectWindow> windowRef(window);
-  IconButton(back, "IconBack").onClick.Subscribe(back, [windowRef] {
+  Parts::IconButton(back, "IconBack").onClick.Subscribe(back, [windowRef] {
     if (windowRef) windowRef->Close();
   });
   return window;
@@ -306,9 +283,9 @@ Screens::MissionStartPopup& BuildMissionStartPopup(Node& parent, WindowMaker<Scr
   popup.sideMissionStartDisplay = Ref<Screens::MissionStartDisplay>(BuildDisplay(
       panel, "Side", Screens::MissionType::Side, "Play", &MakeComponent<Screens::MissionStartDisplay>));
 
-  Node& close = Place(panel, "Close", {1.0f, 0.0f}, {-70, 70}, {Theme::kTouchTarget, Theme::kTouchTarget});
+  Engine::Button& close = CloseButton(panel, {1.0f, 0.0f}, {-70, 70});
   Ref<Screens::MissionStartPopup> popupRef(popup);
-  IconButton(close, "IconClose").onClick.Subscribe(close, [popupRef] {
+  close.onClick.Subscribe(close.GetNode(), [popupRef] {
     if (popupRef) popupRef->Close();
   });
   return popup;

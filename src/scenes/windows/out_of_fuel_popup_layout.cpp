@@ -22,13 +22,9 @@ OutOfFuelPopup& BuildOutOfFuelPopup(Node& parent) {
   amount.align = TextAlign::Left;
   popup.fuelAmountText = Ref<Text>(amount);
 
-  Node& close =
-      Place(frame.panel, "Close", {1.0f, 0.0f}, {-40, 40}, {Theme::kTouchTarget, Theme::kTouchTarget});
-  Picture(close, "IconClose").raycastTarget = true;
-  auto& closeButton = close.AddComponent<Engine::Button>();
-  closeButton.targetGraphic = Ref<Graphic>(*close.GetComponent<Image>());
+  Engine::Button& closeButton = CloseButton(frame.panel, {1.0f, 0.0f}, {-40, 40});
   Ref<OutOfFuelPopup> self(popup);
-  closeButton.onClick.Subscribe(close, [self] {
+  closeButton.onClick.Subscribe(closeButton.GetNode(), [self] {
     if (self) self->Close();
   });
 

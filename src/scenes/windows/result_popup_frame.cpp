@@ -44,20 +44,14 @@ void KeepUntilActed(Presentation::Windows::Window& popup) {
 Engine::Button& ActionButton(Node& actions, const std::string& name, const std::string& captionId,
                              Theme::ButtonLook look, float width) {
   Node& node = actions.CreateChild(name);
-  node.AddComponent<RectTransform>().sizeDelta = {width, Theme::kTouchTarget};
-  auto& layout = node.AddComponent<LayoutElement>();
-  layout.preferredWidth = width;
-  layout.preferredHeight = Theme::kTouchTarget;
+  Sized(node, {width, Theme::kTouchTarget});
   return Ui::Button(node, Localized(captionId), look);
 }
 
 namespace {
 
 void BuildRewardDisplay(Node& root) {
-  root.AddComponent<RectTransform>().sizeDelta = {172, 200};
-  auto& layout = root.AddComponent<LayoutElement>();
-  layout.preferredWidth = 172;
-  layout.preferredHeight = 200;
+  Sized(root, {172, 200});
   Image& well = Block(root, Theme::kText);
   well.SetSliced("PanelInset", 16);
   well.raycastTarget = false;

@@ -2,8 +2,6 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
-#include "libs/localization/labels/rich_text_labels.h"
-#include "presentation/widgets/rich_text_label_display.h"
 #include "scenes/ui/vocabulary.h"
 #include "screens/results/reward_display.h"
 
@@ -13,22 +11,11 @@ using namespace Engine;
 using namespace Scenes::Ui;
 
 Node& Box(Node& parent, const std::string& name, glm::vec2 size) {
-  Node& node = parent.CreateChild(name);
-  node.AddComponent<RectTransform>().sizeDelta = size;
-  auto& element = node.AddComponent<LayoutElement>();
-  element.minWidth = element.preferredWidth = size.x;
-  element.minHeight = element.preferredHeight = size.y;
+  Node& node = Sized(parent.CreateChild(name), size);
+  auto* element = node.GetComponent<LayoutElement>();
+  element->minWidth = size.x;
+  element->minHeight = size.y;
   return node;
-}
-
-Text& LocalizedLabel(Node& node, const std::string& id, float size, glm::vec4 colour, bool heading) {
-  Text& text = heading ? Heading(node, "", size) : Label(node, "", size, colour);
-  text.color = colour;
-  node.AddComponent<Presentation::Widgets::RichTextLabelDisplay>();
-  auto& label = node.AddComponent<Ulvex::Localization::RichTextLocalizedLabel>();
-  label.localizationId = id;
-  label.MatchReferenceSizeToCurrent();
-  return text;
 }
 
 Engine::Button& IconButton(Node& node, const std::string& sprite) {
@@ -37,11 +24,6 @@ Engine::Button& IconButton(Node& node, const std::string& sprite) {
   auto& button = node.AddComponent<Engine::Button>();
   button.targetGraphic = Ref<Graphic>(face);
   return button;
-}
-
-Engine::Button& CloseButton(Node& parent) {
-  Node& close = Place(parent, "Close", {1.0f, 0.0f}, {-70, 70}, {Theme::kTouchTarget, Theme::kTouchTarget});
-  return IconButton(close, "IconClose");
 }
 
 Node& ScreenFrame(Node& root) {
@@ -88,10 +70,7 @@ Node& ScrollContent(Node& node, bool horizontal, float spacing) {
 namespace {
 
 void BuildRewardDisplay(Node& root) {
-  root.AddComponent<RectTransform>().sizeDelta = {148, 64};
-  auto& element = root.AddComponent<LayoutElement>();
-  element.preferredWidth = 148;
-  element.preferredHeight = 64;
+  Sized(root, {148, 64});
   auto& display = root.AddComponent<Presentation::Gameplay::RewardDisplay>();
   Node& icon = Place(root, "Icon", {0.0f, 0.5f}, {4, 0}, {56, 56});
   display.rewardImage = Ref<Image>(Picture(icon, ""));

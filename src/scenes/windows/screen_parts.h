@@ -1,6 +1,6 @@
 #pragma once
-/// Pieces the workshop and the shop share: fixed-size boxes for rows and cards, localized labels, icon
-/// buttons, scrolling lists and the small currency display.
+/// Pieces the workshop and the shop share: fixed-size boxes for rows and cards, icon buttons, scrolling
+/// lists and the small currency display.
 
 #include <string>
 
@@ -17,13 +17,8 @@ namespace Scenes::Parts {
 
 /// A child of a fixed size that rows and columns lay out at that size.
 Engine::Node& Box(Engine::Node& parent, const std::string& name, glm::vec2 size);
-/// A label that shows the string `id` in the current language.
-Engine::Text& LocalizedLabel(Engine::Node& node, const std::string& id, float size = Theme::kBody,
-                             glm::vec4 colour = Theme::kText, bool heading = false);
 /// A square button that shows an icon; the face greys out when it cannot be pressed.
 Engine::Button& IconButton(Engine::Node& node, const std::string& sprite);
-/// The window's close button at its top right corner.
-Engine::Button& CloseButton(Engine::Node& parent);
 /// A list that scrolls inside `node`; the returned content holds the entries, one after another.
 /// A full-screen sheet in the backdrop colour, with a frame inside the safe area (clear of notches and
 /// rounded corners) that the screen's content goes in; returns the frame.

@@ -23,12 +23,7 @@ constexpr float kRowWidth = 980;
 constexpr float kRowHeight = 112;
 
 Node& Line(Node& column, const char* name, float height = kRowHeight) {
-  Node& row = column.CreateChild(name);
-  row.AddComponent<RectTransform>().sizeDelta = {kRowWidth, height};
-  auto& layout = row.AddComponent<LayoutElement>();
-  layout.preferredHeight = height;
-  layout.preferredWidth = kRowWidth;
-  return row;
+  return Sized(column.CreateChild(name), {kRowWidth, height});
 }
 
 SettingElement& SettingRow(Node& column, const char* name, SettingType type) {

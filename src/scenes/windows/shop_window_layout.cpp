@@ -54,10 +54,7 @@ Engine::Button& CardButton(Node& card, Text*& label) {
 }
 
 void BuildResourceCard(Node& root) {
-  root.AddComponent<RectTransform>().sizeDelta = kCard;
-  auto& element = root.AddComponent<LayoutElement>();
-  element.preferredWidth = kCard.x;
-  element.preferredHeight = kCard.y;
+  Sized(root, kCard);
   Panel(root);
   auto& display = root.AddComponent<ShopResourcesDisplay>();
   display.resourceNameText =
@@ -160,8 +157,8 @@ void BuildHardCard(Node& parent, int index, ShopWindow& window) {
 void BuildAdCard(Node& parent, ShopWindow& window) {
   Node& card = Card(parent, "FreeHard", kCard);
   auto& entry = card.AddComponent<PurchaseEntryAd>();
-  LocalizedLabel(Place(card, "Name", {0.5f, 0.0f}, {0, 20}, {300, 60}), "shop_free_hard", Theme::kTitle,
-                 Theme::kText, true);
+  Caption(Place(card, "Name", {0.5f, 0.0f}, {0, 20}, {300, 60}), "shop_free_hard", Theme::kTitle,
+          Theme::kText, true);
   CardPicture(card, "CurrencyHardBig");
   Picture(Place(card, "Ad", {0.5f, 0.0f}, {80, 200}, {80, 80}), "IconAd");
   entry.rewardAmountText = Ref<Text>(CardAmount(card));
@@ -169,7 +166,7 @@ void BuildAdCard(Node& parent, ShopWindow& window) {
   entry.timerText = Ref<Text>(CardTimer(card));
   Text* label = nullptr;
   auto& button = CardButton(card, label);
-  LocalizedLabel(label->GetNode(), "shop_watch_ad", Theme::kTitle, kOnPrimary, true);
+  Caption(label->GetNode(), "shop_watch_ad", Theme::kTitle, kOnPrimary, true);
   entry.buyButton = Ref<Engine::Button>(button);
   Bind(button, entry, &PurchaseEntryAd::TryWatchAd);
   card.SetActive(false);
@@ -181,7 +178,7 @@ Node& Page(Node& pages, const std::string& name, const std::string& emptyId, Sho
   Node& page = Fill(pages, name);
   Node& cards = ScrollContent(Fill(page, "Cards"), true, 24);
   Node& empty = Place(page, "Empty", {0.5f, 0.4f}, {0, 0}, {1000, 120});
-  LocalizedLabel(empty, emptyId, Theme::kBody, Theme::kQuietText);
+  Caption(empty, emptyId, Theme::kBody, Theme::kQuietText);
   empty.SetActive(false);
   window.tabs.emplace_back(page);
   window.tabContents.emplace_back(cards);
@@ -196,7 +193,7 @@ void Tab(Node& row, const std::string& name, const std::string& labelId, ShopWin
   auto& button = node.AddComponent<Engine::Button>();
   button.targetGraphic = Ref<Graphic>(face);
   Node& label = Fill(node, "Label", {16, 8, 16, 12});
-  Text& text = LocalizedLabel(label, labelId, Theme::kTitle, Theme::kText, true);
+  Text& text = Caption(label, labelId, Theme::kTitle, Theme::kText, true);
   auto& tab = node.AddComponent<Presentation::Widgets::TabSwitcher>();
   tab.tabSwitcherButton = Ref<Engine::Button>(button);
   tab.buttonImage = Ref<Image>(face);
@@ -222,11 +219,10 @@ ShopWindow& BuildShopWindow(Node& parent, WindowMaker<ShopWindow> make) {
 
   Node& frame = ScreenFrame(root);
 
-  LocalizedLabel(Place(frame, "Title", {0.0f, 0.0f}, {0, 12}, {520, 96}), "shop_title", Theme::kHeading,
-                 Theme::kText, true)
+  Caption(Place(frame, "Title", {0.0f, 0.0f}, {0, 12}, {520, 96}), "shop_title", Theme::kHeading,
+          Theme::kText, true)
       .align = TextAlign::Left;
-  Node& close = Place(frame, "Close", {1.0f, 0.0f}, {0, 4}, {Theme::kTouchTarget, Theme::kTouchTarget});
-  Bind(IconButton(close, "IconClose"), static_cast<Presentation::Windows::Window&>(window),
+  Bind(CloseButton(frame, {1.0f, 0.0f}, {0, 4}), static_cast<Presentation::Windows::Window&>(window),
        &Presentation::Windows::Window::ActionClose);
 
   Node& tabs = Place(frame, "Tabs", {0.0f, 0.0f}, {0, 140}, {4 * 300 + 3 * 16, Theme::kTouchTarget});

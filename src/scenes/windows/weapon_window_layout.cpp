@@ -43,14 +43,6 @@ GrayableGraphic& Grayable(Node& node) {
   return node.AddComponent<GrayableGraphic>();
 }
 
-/// A list cell of a fixed size.
-void Cell(Node& root, glm::vec2 size) {
-  root.AddComponent<RectTransform>().sizeDelta = size;
-  auto& element = root.AddComponent<LayoutElement>();
-  element.preferredWidth = size.x;
-  element.preferredHeight = size.y;
-}
-
 /// The cell's face: an inset panel over the whole cell that selects it.
 Engine::Button& SelectFace(Node& root) {
   Node& select = Fill(root, "Select");
@@ -62,7 +54,7 @@ Engine::Button& SelectFace(Node& root) {
 }
 
 void BuildTierRow(Node& root) {
-  Cell(root, {kTabWidth, 120});
+  Sized(root, {kTabWidth, 120});
   auto& row = root.AddComponent<WeaponTierRow>();
   Node& tab = Place(root, "Tab", {1.0f, 0.5f}, {0, 0}, {150, 112});
   Image& face = Picture(tab, "", false);
@@ -82,7 +74,7 @@ void BuildTierRow(Node& root) {
 }
 
 void BuildWeaponRow(Node& root) {
-  Cell(root, {kRowWidth, kRowHeight});
+  Sized(root, {kRowWidth, kRowHeight});
   auto& row = root.AddComponent<WeaponRow>();
 
   Engine::Button& selectButton = SelectFace(root);
@@ -141,12 +133,12 @@ void BuildWeaponRow(Node& root) {
 }
 
 void BuildSeparator(Node& root) {
-  Cell(root, {kRowWidth - 40, 2});
+  Sized(root, {kRowWidth - 40, 2});
   Block(root, Theme::kPanelEdge).raycastTarget = false;
 }
 
 void BuildStatsRow(Node& root) {
-  Cell(root, {kRightWidth, 84});
+  Sized(root, {kRightWidth, 84});
   auto& row = root.AddComponent<WeaponStatsRow>();
   row.maxWidth = kStatBar;
   row.statIcon = Ref<Image>(Picture(Place(root, "Icon", {0.0f, 0.5f}, {16, 0}, {60, 60}), ""));
@@ -169,7 +161,7 @@ void BuildStatsRow(Node& root) {
 }
 
 void BuildUpgradeRow(Node& root) {
-  Cell(root, {kUpgradeCell, kUpgradeCell});
+  Sized(root, {kUpgradeCell, kUpgradeCell});
   auto& row = root.AddComponent<WeaponUpgradeRow>();
   Engine::Button& button = SelectFace(root);
   Node& select = button.GetNode();
@@ -202,7 +194,7 @@ void BuildUpgradeRow(Node& root) {
   selection.upgradeCostPrefab = InlineRewardTemplate();
   Node& buy = Place(inner, "Buy", {0.5f, 1.0f}, {0, -16}, {260, Theme::kTouchTarget});
   auto& buyButton = Button(buy, "", Theme::ButtonLook::Primary);
-  LocalizedLabel(*buy.Find("Label"), "button_buy", Theme::kTitle, Theme::Rgb(0x1a1408), true);
+  Caption(*buy.Find("Label"), "button_buy", Theme::kTitle, Theme::Rgb(0x1a1408), true);
   Bind(buyButton, row, &WeaponUpgradeRow::TryBuyUpgrade);
   buy.AddComponent<Screens::TutorialTarget>().id = "BuyUpgrade";
   selection.buyButton = Ref<Engine::Button>(buyButton);
@@ -217,19 +209,18 @@ void BuildHeader(Node& frame, WeaponWindow& window) {
   rect.anchorMax = {1, 0};
   rect.pivot = {0.5f, 0};
   rect.sizeDelta = {0, 120};
-  LocalizedLabel(Place(header, "Title", {0.0f, 0.5f}, {0, 0}, {520, 96}), "workshop_title", Theme::kHeading,
-                 Theme::kText, true)
+  Caption(Place(header, "Title", {0.0f, 0.5f}, {0, 0}, {520, 96}), "workshop_title", Theme::kHeading,
+          Theme::kText, true)
       .align = TextAlign::Left;
   Node& resources = Place(header, "Resources", {1.0f, 0.5f}, {-150, 0}, {720, 64});
   auto& row = Row(resources, 8);
   row.childAlignment = {1.0f, 0.5f};
   window.resourceContent = Ref<Node>(resources);
   window.resourcePrefab = InlineRewardTemplate();
-  Node& close = Place(header, "Close", {1.0f, 0.5f}, {0, 0}, {Theme::kTouchTarget, Theme::kTouchTarget});
-  auto& closeButton = IconButton(close, "IconClose");
+  auto& closeButton = CloseButton(header, {1.0f, 0.5f}, {0, 0});
   Bind(closeButton, static_cast<Presentation::Windows::Window&>(window),
        &Presentation::Windows::Window::ActionClose);
-  close.AddComponent<Screens::TutorialTarget>().id = "WeaponClose";
+  closeButton.GetNode().AddComponent<Screens::TutorialTarget>().id = "WeaponClose";
 }
 
 void BuildMiddle(Node& body, WeaponWindow& window) {
@@ -249,8 +240,8 @@ void BuildMiddle(Node& body, WeaponWindow& window) {
   window.levelBackgroundImage = Ref<Image>(backdrop);
   window.weaponRenderImage = Ref<Image>(Picture(Fill(stage, "Render", {40, 40, 40, 40}), ""));
   Node& level = Place(stage, "Level", {1.0f, 1.0f}, {-24, -16}, {160, 110});
-  LocalizedLabel(Place(level, "Caption", {0.0f, 0.0f}, {0, 0}, {160, 36}), "workshop_level", Theme::kSmall,
-                 Theme::kQuietText)
+  Caption(Place(level, "Caption", {0.0f, 0.0f}, {0, 0}, {160, 36}), "workshop_level", Theme::kSmall,
+          Theme::kQuietText)
       .align = TextAlign::Right;
   window.currentLevelText =
       Ref<Text>(Heading(Place(level, "Value", {0.0f, 1.0f}, {0, 0}, {160, 74}), "", 72));
@@ -258,8 +249,8 @@ void BuildMiddle(Node& body, WeaponWindow& window) {
   Node& equipped = Place(stage, "Equipped", {1.0f, 0.0f}, {-16, 16}, {250, 56});
   Panel(equipped);
   Picture(Place(equipped, "Icon", {0.0f, 0.5f}, {10, 0}, {40, 40}), "IconCheck");
-  LocalizedLabel(Fill(equipped, "Text", {56, 4, 8, 4}), "workshop_equipped", Theme::kSmall, Theme::kSuccess)
-      .align = TextAlign::Left;
+  Caption(Fill(equipped, "Text", {56, 4, 8, 4}), "workshop_equipped", Theme::kSmall, Theme::kSuccess).align =
+      TextAlign::Left;
   window.equippedPanel = Ref<Node>(equipped);
 
   Node& upgrades =
@@ -287,7 +278,7 @@ void BuildRight(Node& body, WeaponWindow& window) {
   auto& levelUpButton = Button(levelUp, "", Theme::ButtonLook::Quiet);
   Node& caption = *levelUp.Find("Label");
   caption.GetComponent<RectTransform>()->Stretch(24, 8, 230, 12);
-  LocalizedLabel(caption, "button_level_up", Theme::kTitle, Theme::kText, true).align = TextAlign::Left;
+  Caption(caption, "button_level_up", Theme::kTitle, Theme::kText, true).align = TextAlign::Left;
   Text& cost = Label(Place(levelUp, "Cost", {1.0f, 0.5f}, {-24, 0}, {210, 80}), "", Theme::kBody,
                      Theme::kText, TextAlign::Right);
   window.upgradeCostText = Ref<Text>(cost);
@@ -296,7 +287,7 @@ void BuildRight(Node& body, WeaponWindow& window) {
 
   Node& equip = Place(right, "Equip", {0.5f, 1.0f}, {0, 0}, {kRightWidth, Theme::kTouchTarget});
   auto& equipButton = Button(equip, "", Theme::ButtonLook::Primary);
-  LocalizedLabel(*equip.Find("Label"), "button_equip", Theme::kTitle, Theme::Rgb(0x1a1408), true);
+  Caption(*equip.Find("Label"), "button_equip", Theme::kTitle, Theme::Rgb(0x1a1408), true);
   Bind(equipButton, window, &WeaponWindow::Equip);
   equip.AddComponent<Screens::TutorialTarget>().id = "Equip";
   window.equipButton = Ref<Engine::Button>(equipButton);
