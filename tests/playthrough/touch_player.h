@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -47,8 +48,30 @@ class TouchPlayer {
  public:
   /// `throughTutorial`: the player has been through the tutorial already.
   explicit TouchPlayer(bool throughTutorial = true) {
+    Launch(FreshDataFolder());
+    if (throughTutorial) State::Tutorial::TutorialManager::Instance()->state->finished = true;
+    // A first start asks the player's age.
+    if (IsOpen(WindowType::AgeTagPopup)) {
+      game->Component<Engine::Slider>("Windows/AgeTagPopup/Panel/AgeSlider/Slider").SetValue(30);
+      game->Tap("Windows/AgeTagPopup/Panel/Actions/Confirm");
+      Calm();
+    }
+  }
+
+  /// Says that the game starts on a data folder as it was left, a first start there still asking the age.
+  struct AsLeft {
+    std::filesystem::path dataDir;
+    /// Draws the frames, so that they can be saved.
+    bool window = false;
+  };
+  explicit TouchPlayer(const AsLeft& start) : window(start.window) { Launch(start.dataDir); }
+
+  /// Starts the game on `folder` and waits, as a player does, for the first screen.
+  void Launch(const std::filesystem::path& folder) {
+    dataDir = folder;
     GameDriver::Options options;
-    options.app.dataDir = FreshDataFolder();
+    options.window = window;
+    options.app.dataDir = folder;
     options.setup = [](Engine::Application& app) {
       Engine::RenderSystem::Install(app);
       App::StartGame(app);
@@ -58,13 +81,13 @@ class TouchPlayer {
     started =
         game->RunUntil([] { return InitManager::Last() == State::Core::Init::InitPhase::Completed; }, 30);
     Calm();
-    if (throughTutorial) State::Tutorial::TutorialManager::Instance()->state->finished = true;
-    // A first start asks the player's age.
-    if (IsOpen(WindowType::AgeTagPopup)) {
-      game->Component<Engine::Slider>("Windows/AgeTagPopup/Panel/AgeSlider/Slider").SetValue(30);
-      game->Tap("Windows/AgeTagPopup/Panel/Actions/Confirm");
-      Calm();
-    }
+  }
+
+  /// The player closes the game and starts it again on the same data.
+  void Restart() {
+    LiftThumb();
+    game.reset();
+    Launch(dataDir);
   }
 
   /// The node marked for the tutorial as `id` inside `window`.
@@ -241,6 +264,8 @@ class TouchPlayer {
   }
 
   std::unique_ptr<GameDriver> game;
+  std::filesystem::path dataDir;
+  bool window = false;
   bool started = false;
   float pixelsPerDegree = 2;
   bool thumbDown = false;

@@ -216,8 +216,10 @@ void BuildOverlay(Node& root) {
       Ref<TutorialCustomHint>(BuildHint(root, "MovementHint", {0.0f, 1.0f}, {420, -420}));
   overlay.lookCustomHint = Ref<TutorialCustomHint>(BuildHint(root, "LookHint", {1.0f, 1.0f}, {-420, -420}));
 
-  overlay.pressAudio =
-      Ref<Presentation::Sound::SoundButton>(root.AddComponent<Presentation::Sound::SoundButton>());
+  // The overlay's own click, for a press on the dimmed screen or in the cut-out that does not end the step.
+  auto& press = root.AddComponent<Presentation::Sound::SoundButton>();
+  press.soundId = "Click";
+  overlay.pressAudio = Ref<Presentation::Sound::SoundButton>(press);
 }
 
 void RegisterTemplates() {
