@@ -370,3 +370,34 @@ TEST(TutorialPlaythrough, FinishesWhenTheBackKeyAndStrayTapsArriveAtEachStep) {
   LeaveTheSecondMission(player);
   ExpectCleanLog(log);
 }
+
+// A player who went through the tutorial and whose privacy answer was lost (the store's data cleared in
+// part, say) is asked the age again; the answer opens the real main menu, and the tutorial stays over.
+TEST(TutorialPlaythrough, AnAgeAnsweredAfterTheTutorialOpensTheRealMainMenu) {
+  TouchPlayer player(TouchPlayer::AsLeft{.dataDir = FreshDataFolder()});
+  ASSERT_TRUE(player.started);
+  AnswerAge(player);
+  ASSERT_TRUE(PlayTo(player, {TutorialPhase::End, 1, "the end"}));
+  LeaveTheSecondMission(player);
+  auto save = State::Core::Save::SaveManager::Instance();
+  save->state->privacyPolicyAccepted = false;
+  save->EnqueueSave();
+  player.Calm();
+
+  LogCapture log;
+  player.Restart();
+  ASSERT_TRUE(player.started);
+  EXPECT_FALSE(IsOpen(WindowType::MainMenu)) << "nothing opens before the age is answered";
+  AnswerAge(player);
+  EXPECT_TRUE(Finished());
+  ASSERT_TRUE(IsOpen(WindowType::MainMenu));
+  EXPECT_FALSE(IsStandIn(WindowType::MainMenu));
+  EXPECT_FALSE(player.game->Find(std::string(kOverlay) + "/Focus"));
+  EXPECT_FALSE(player.game->Find(std::string(kOverlay) + "/Full"));
+  // The real menu's buttons work as after the tutorial: the workshop opens.
+  player.game->Tap(player.game->ScreenCentre(player.Target("Windows/MainMenu", "Workshop")));
+  player.Calm();
+  EXPECT_TRUE(IsOpen(WindowType::Weapon));
+  EXPECT_FALSE(IsStandIn(WindowType::Weapon));
+  ExpectCleanLog(log);
+}
