@@ -63,14 +63,19 @@ class TouchPlayer {
     std::filesystem::path dataDir;
     /// Draws the frames, so that they can be saved.
     bool window = false;
+    /// The screen in pixels.
+    glm::ivec2 size{1280, 720};
   };
-  explicit TouchPlayer(const AsLeft& start) : window(start.window) { Launch(start.dataDir); }
+  explicit TouchPlayer(const AsLeft& start) : window(start.window), size(start.size) {
+    Launch(start.dataDir);
+  }
 
   /// Starts the game on `folder` and waits, as a player does, for the first screen.
   void Launch(const std::filesystem::path& folder) {
     dataDir = folder;
     GameDriver::Options options;
     options.window = window;
+    options.size = size;
     options.app.dataDir = folder;
     options.setup = [](Engine::Application& app) {
       Engine::RenderSystem::Install(app);
@@ -146,7 +151,7 @@ class TouchPlayer {
     Look(glm::clamp(glm::vec2(yaw, -pitch) * pixelsPerDegree, glm::vec2(-200), glm::vec2(200)));
   }
   void Look(glm::vec2 pixels) {
-    const glm::vec2 centre = game->ScreenCentre(game->Get(kSwipe));
+    const glm::vec2 centre = ThumbRest();
     if (!thumbDown || glm::length(thumbAt + pixels - centre) > 300) {
       LiftThumb();
       game->Down(centre, 1);
@@ -156,6 +161,17 @@ class TouchPlayer {
     }
     thumbAt += pixels;
     game->Move(thumbAt, 1);
+  }
+  /// Where the right thumb rests on the swipe area: its middle, or on a narrow screen, where the stick's
+  /// area reaches over that middle, the nearest free spot to its right.
+  glm::vec2 ThumbRest() const {
+    Engine::Node& swipe = game->Get(kSwipe);
+    const Engine::Rect area = game->ScreenRect(swipe);
+    for (float x = area.Centre().x; x < area.x + area.width; x += 20) {
+      Engine::Node* hit = game->HitAt({x, area.Centre().y});
+      if (hit && (hit == &swipe || hit->IsChildOf(swipe))) return {x, area.Centre().y};
+    }
+    return area.Centre();
   }
   void LiftThumb() {
     if (thumbDown) game->Up(thumbAt, 1);
@@ -266,6 +282,7 @@ class TouchPlayer {
   std::unique_ptr<GameDriver> game;
   std::filesystem::path dataDir;
   bool window = false;
+  glm::ivec2 size{1280, 720};
   bool started = false;
   float pixelsPerDegree = 2;
   bool thumbDown = false;

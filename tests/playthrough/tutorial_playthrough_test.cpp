@@ -274,18 +274,24 @@ std::vector<glm::vec2> StrayPoints(GameDriver& game) {
 
 }  // namespace
 
+class TutorialOnScreen : public ::testing::TestWithParam<glm::ivec2> {};
+
 // From an empty data folder: the age question, the workshop lesson, the first mission with its combat hints
 // (won by touch), the prizes, the upgrade and the start of the second mission, after which every screen is
-// the real one. With CORDON_SCREENSHOTS set, every step where the tutorial waits is saved as a picture.
-TEST(TutorialPlaythrough, LeadsANewPlayerFromTheAgeQuestionToTheEnd) {
+// the real one; on a wide, a large and a narrow screen, where the advisors stand elsewhere against the
+// controls. With CORDON_SCREENSHOTS set, every step where the tutorial waits is saved as a picture.
+TEST_P(TutorialOnScreen, LeadsANewPlayerFromTheAgeQuestionToTheEnd) {
+  const glm::ivec2 size = GetParam();
+  const std::string screen = std::to_string(size.x) + "x" + std::to_string(size.y);
   LogCapture log;
-  TouchPlayer player(TouchPlayer::AsLeft{.dataDir = FreshDataFolder(), .window = ShotsWanted()});
+  TouchPlayer player(
+      TouchPlayer::AsLeft{.dataDir = FreshDataFolder(), .window = ShotsWanted(), .size = size});
   ASSERT_TRUE(player.started);
   AnswerAge(player);
   for (const Stop& stop : kStops) {
     SCOPED_TRACE(stop.what);
     ASSERT_TRUE(PlayTo(player, stop));
-    Screenshot(*player.game, std::string("tutorial_") + stop.what);
+    Screenshot(*player.game, "tutorial_" + screen + "_" + stop.what);
     if (stop.phase == TutorialPhase::MissionStart && stop.step == 0) {
       EXPECT_EQ(State::Core::Save::SaveManager::Instance()->state->weaponState->equippedWeaponId, 1);
     }
@@ -298,9 +304,16 @@ TEST(TutorialPlaythrough, LeadsANewPlayerFromTheAgeQuestionToTheEnd) {
   EXPECT_GE(State::Currency::CurrencyManager::Instance()->Hard().Amount(), hard);
   EXPECT_FALSE(State::Game::GameplayManager::PlayerGodMode.Get());
   LeaveTheSecondMission(player);
-  Screenshot(*player.game, "tutorial_the_real_menu");
+  Screenshot(*player.game, "tutorial_" + screen + "_the_real_menu");
   ExpectCleanLog(log);
 }
+
+INSTANTIATE_TEST_SUITE_P(TutorialPlaythrough, TutorialOnScreen,
+                         ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(1920, 1080),
+                                           glm::ivec2(960, 720)),
+                         [](const auto& info) {
+                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 // A player may close the game at any step: at the next start the tutorial picks the lesson up at its first
 // step, and the player finishes it by touch. The game is restarted once at every step, in turn.
