@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -17,6 +19,7 @@
 #include "engine/core/scene.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation_world.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/controls.h"
@@ -46,10 +49,19 @@ constexpr const char* kSwipe = "Level/Canvas/Controls/SwipeArea";
 class TouchPlayer {
  public:
   /// `throughTutorial`: the player has been through the tutorial already.
-  explicit TouchPlayer(bool throughTutorial = true) {
+  explicit TouchPlayer(bool throughTutorial = true) : TouchPlayer(throughTutorial, 1, FreshDataFolder()) {}
+  /// The game's random numbers start from `seed`; the data folder is `dataDir`. The device's clock starts at
+  /// the same moment in every run and moves with the frames, and with the hours the phone lies unused.
+  TouchPlayer(bool throughTutorial, uint64_t seed, const std::filesystem::path& dataDir) {
     GameDriver::Options options;
-    options.app.dataDir = FreshDataFolder();
-    options.setup = [](Engine::Application& app) {
+    options.app.dataDir = dataDir;
+    options.app.seed = seed;
+    options.setup = [away = away](Engine::Application& app) {
+      app.GetTime().SetWallClock([&app, away] {
+        const auto played = std::chrono::duration_cast<Engine::WallClock::duration>(
+            std::chrono::duration<double>(app.GetTime().RealTime()));
+        return kFirstStart + played + *away;
+      });
       Engine::RenderSystem::Install(app);
       App::StartGame(app);
     };
@@ -65,6 +77,16 @@ class TouchPlayer {
       game->Tap("Windows/AgeTagPopup/Panel/Actions/Confirm");
       Calm();
     }
+  }
+
+  /// The moment the device's clock shows at the first frame.
+  static constexpr Engine::WallClock::time_point kFirstStart{std::chrono::seconds(1'780'308'000)};
+
+  /// The phone lies unused for `minutes` (the game stays open; its clock jumps ahead).
+  void PutDown(double minutes) {
+    *away +=
+        std::chrono::duration_cast<Engine::WallClock::duration>(std::chrono::duration<double>(minutes * 60));
+    game->Wait(1.5);  // the once-a-second refills notice
   }
 
   /// The node marked for the tutorial as `id` inside `window`.
@@ -145,9 +167,10 @@ class TouchPlayer {
             bool hunt = false) {
     glm::vec2 thumb = game->ScreenCentre(game->Get(kStick));
     bool walking = false;
+    bool backing = false;
     for (double t = 0; t < seconds; t += 0.07) {
       if (done()) {
-        if (walking) game->Up(thumb + glm::vec2(0, -100), 0);
+        if (walking) game->Up(thumb + glm::vec2(0, backing ? 100 : -100), 0);
         LiftThumb();
         return true;
       }
@@ -166,7 +189,7 @@ class TouchPlayer {
       if (zombie && !hunt && glm::distance(zombie->GetPosition(), eye) > 10) zombie = nullptr;
       if (zombie) {
         goal = zombie->GetPosition();
-        lift = 1.4f;
+        lift = BodyHeight(*zombie);
         keep = 12;  // shoots from a distance rather than walking into their arms
       } else if (target) {
         goal = target->GetPosition();
@@ -185,23 +208,55 @@ class TouchPlayer {
           if (glm::length(glm::vec2(heading.x, heading.z)) > 1.0f) break;
         }
       }
+      if (debugTrace && static_cast<int>(t / 0.07) % 30 == 0) {
+        float hp = -1, d = -1;
+        if (zombie) {
+          d = glm::distance(zombie->GetPosition(), eye);
+          hp = zombie->GetComponent<Presentation::Core::Enemies::BaseEnemy>()->health;
+        }
+        Engine::Camera::Ray ray = player.GetCameraWorld()->ViewportPointToRay({0.5f, 0.5f});
+        Engine::RaycastHit hit;
+        bool f = Engine::PhysicsWorld::Current().Raycast(ray.origin, ray.direction, 100, hit,
+                                                         Engine::Layers::DefaultRaycast,
+                                                         Engine::TriggerQuery::Ignore, &player.GetNode());
+        std::fprintf(
+            stderr, "hit %s %.1f yaw %.0f ", f ? hit.GetNode()->GetName().c_str() : "-",
+            f ? hit.distance : 0.f,
+            std::remainder(glm::degrees(std::atan2(aim.x, aim.z)) - player.cameraLook->Yaw(), 360.0f));
+        std::fprintf(stderr, "t %.1f hp %d pos %.1f %.1f zombie %s d %.1f hp %.0f target %s\n", t,
+                     player.PlayerHealth, eye.x, eye.z, zombie ? zombie->GetName().c_str() : "-", d, hp,
+                     target ? target->GetName().c_str() : "-");
+      }
       float yaw = glm::degrees(std::atan2(heading.x, heading.z)) - player.cameraLook->Yaw();
       yaw = std::remainder(yaw, 360.0f);
       const float pitch = glm::degrees(std::atan2(aim.y, flat)) - player.cameraLook->Pitch();
       bool walk = flat > keep && std::abs(yaw) < 30;
-      if (walk && !walking) {
+      // A player who backs away keeps out of a zombie's reach while shooting it.
+      const bool back = zombie && flat < backAwayWithin && std::abs(yaw) < 45;
+      const glm::vec2 push(0, back ? 100 : -100);
+      if ((walk || back) && (!walking || back != backing)) {
+        if (walking) game->Up(thumb + glm::vec2(0, backing ? 100 : -100), 0);
         game->Down(thumb, 0);
-        game->Move(thumb + glm::vec2(0, -100), 0);
-      } else if (!walk && walking) {
-        game->Up(thumb + glm::vec2(0, -100), 0);
+        game->Move(thumb + push, 0);
+      } else if (!walk && !back && walking) {
+        game->Up(thumb + glm::vec2(0, backing ? 100 : -100), 0);
       }
-      walking = walk;
+      walking = walk || back;
+      backing = back;
       if (std::abs(yaw) > 0.5f || std::abs(pitch) > 0.5f) Swipe(yaw, pitch);
       game->Wait(0.05);
     }
-    if (walking) game->Up(thumb + glm::vec2(0, -100), 0);
+    if (walking) game->Up(thumb + glm::vec2(0, backing ? 100 : -100), 0);
     LiftThumb();
     return done();
+  }
+
+  /// Where to aim at a zombie: two thirds of the way up to the bar over its head, its middle for a big one as
+  /// for a small one.
+  static float BodyHeight(Engine::Node& zombie) {
+    for (Engine::Node* part : zombie.GetChildren())
+      if (part->GetName() == "HealthBar") return 0.7f * (part->GetPosition().y - zombie.GetPosition().y);
+    return 1.4f;
   }
 
   /// The living zombie nearest to `eye`, or null.
@@ -240,9 +295,13 @@ class TouchPlayer {
     pixelsPerDegree = 100 / turned;
   }
 
+  std::shared_ptr<Engine::WallClock::duration> away = std::make_shared<Engine::WallClock::duration>();
   std::unique_ptr<GameDriver> game;
   bool started = false;
   float pixelsPerDegree = 2;
+  /// Within this many metres of a zombie the player walks backwards while shooting; 0 never.
+  float backAwayWithin = 0;
+  bool debugTrace = false;
   bool thumbDown = false;
   glm::vec2 thumbAt{};
 };

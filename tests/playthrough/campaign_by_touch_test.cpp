@@ -1,0 +1,218 @@
+// The whole road of main missions played by touch from a fresh start: between missions the player spends what
+// the missions paid in the workshop, and when the tank is empty puts the phone down until it has refilled.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/ui/selectable.h"
+#include "playthrough/touch_player.h"
+#include "screens/workshop/weapon_rows.h"
+#include "screens/workshop/weapon_upgrades.h"
+#include "support/log_capture.h"
+
+using namespace TouchPlaying;
+
+namespace {
+
+using Presentation::Core::Missions::MissionGoal;
+
+/// Whether a button is shown and can be pressed, as a player sees it: present and not greyed out.
+bool Pressable(const Engine::Ref<Engine::Button>& button) {
+  return button && button->GetNode().IsActiveInHierarchy() && button->interactable;
+}
+bool Shown(const Engine::Ref<Engine::Node>& node) {
+  return node && node->IsActiveInHierarchy();
+}
+
+/// The first active node named `name` inside `root`, or null.
+Engine::Node* Named(Engine::Node& root, const std::string& name) {
+  if (!root.IsActiveInHierarchy()) return nullptr;
+  if (root.GetName() == name) return &root;
+  for (Engine::Node* child : root.GetChildren())
+    if (Engine::Node* found = Named(*child, name)) return found;
+  return nullptr;
+}
+
+/// A player on the campaign: keeps count of what happened on the way.
+class CampaignPlayer : public TouchPlayer {
+ public:
+  using TouchPlayer::TouchPlayer;
+
+  int lowestHealth = 1 << 30;
+  int fullHealth = 0;
+  int deaths = 0;
+  int fuelWaits = 0;
+  std::vector<std::string> bought;
+
+  /// Taps `node` where it is on the screen.
+  void Press(Engine::Node& node) {
+    game->Tap(game->ScreenCentre(node));
+    Calm();
+  }
+
+  /// From the main menu into the level of the main mission; when the tank is empty, waits by the briefing
+  /// until it has refilled.
+  bool EnterMainMission() {
+    if (!IsOpen(WindowType::MainMenu)) return Stuck("the main menu");
+    Press(Target("Windows/MainMenu", "Play"));
+    if (!IsOpen(WindowType::MissionSelect)) return Stuck("the map");
+    game->Tap("Windows/MissionSelect/Map/Pins/MainMission" +
+              std::to_string(MissionsManager::Instance()->MainMissionModel()->missionState->missionId) +
+              "/Button");
+    Calm();
+    if (!IsOpen(WindowType::MissionStartPopup)) return Stuck("the briefing");
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      game->Tap(game->ScreenCentre(Target("Windows/MissionStartPopup", "MissionMainPlay")));
+      game->RunUntil(
+          [] {
+            return (Character::Instance->Get() != nullptr && IsOpen(WindowType::GameHud)) ||
+                   IsOpen(WindowType::OutOfFuelPopup);
+          },
+          20);
+      if (!IsOpen(WindowType::OutOfFuelPopup)) break;
+      // No ad for fuel: the popup is closed and the phone put aside for an hour.
+      Calm();
+      Press(*Named(game->Get("Windows/OutOfFuelPopup"), "Close"));
+      ++fuelWaits;
+      PutDown(60);
+    }
+    if (!Character::Instance->Get() || !IsOpen(WindowType::GameHud)) return Stuck("the level");
+    game->Wait(1.0);
+    Calibrate();
+    return true;
+  }
+
+  /// Plays the level the player stands in until the mission is won or lost.
+  bool PlayToTheEnd(double seconds = 300) {
+    auto goal = MissionsManager::Instance()->MainMissionModel()->GetMissionGoals().missionGoal;
+    const bool shoot = goal == MissionGoal::Destroy;
+    if (shoot) HoldFire(true);
+    auto over = [this] {
+      if (Character* player = Character::Instance->Get())
+        lowestHealth = std::min(lowestHealth, player->PlayerHealth), fullHealth = player->MaxHealth();
+      return IsOpen(WindowType::MissionWinPopup) || IsOpen(WindowType::MissionLosePopup);
+    };
+    Play(over, 1.5f, 0.3f, seconds, goal == MissionGoal::Kill);
+    if (shoot) HoldFire(false);
+    Calm();
+    return IsOpen(WindowType::MissionWinPopup);
+  }
+
+  /// Plays the main mission from the menu to its win and back to the menu, retrying after a loss.
+  bool WinMainMission() {
+    if (!EnterMainMission()) return false;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      if (PlayToTheEnd()) break;
+      if (!IsOpen(WindowType::MissionLosePopup)) return Stuck("the win or the lose popup");
+      ++deaths;
+      std::fprintf(stderr, "lost at %.1f s: health %d lowest %d\n", game->App().GetTime().GameTime(),
+                   Character::Instance->Get() ? Player().PlayerHealth : -1, lowestHealth);
+      game->Tap("Windows/MissionLosePopup/Panel/Actions/Retry");
+      Calm();
+    }
+    if (!IsOpen(WindowType::MissionWinPopup)) return Stuck("the win popup after four tries");
+    game->Tap("Windows/MissionWinPopup/Panel/Actions/Collect");
+    if (!game->RunUntil([] { return IsOpen(WindowType::MainMenu); }, 20)) return Stuck("the main menu");
+    Calm();
+    return true;
+  }
+
+  /// The workshop: buys the strongest weapon the coins pay for, saves up for one that is shown but too dear,
+  /// otherwise levels up the weapon in hand; buys every stat upgrade the resources pay for, and equips the
+  /// strongest weapon owned.
+  void VisitWorkshop() {
+    using namespace Screens::Workshop;
+    Press(Target("Windows/MainMenu", "Workshop"));
+    if (!IsOpen(WindowType::Weapon)) {
+      Stuck("the workshop");
+      return;
+    }
+    Engine::Node& window = game->Get("Windows/Weapon");
+    bool savingUp = false;
+    Engine::Node* bestTab = nullptr;
+    int bestRow = -1;
+    auto tabs = window.GetComponentsInChildren<WeaponTierRow>();
+    for (auto tab = tabs.rbegin(); tab != tabs.rend(); ++tab) {
+      if (!Pressable((*tab)->tierButton)) continue;  // locked
+      Press((*tab)->tierButton->GetNode());
+      auto rows = window.GetComponentsInChildren<WeaponRow>();
+      for (int i = static_cast<int>(rows.size()) - 1; i >= 0; --i) {
+        WeaponRow& row = *rows[i];
+        if (Shown(row.locked)) continue;
+        if (row.buyButton && row.buyButton->GetNode().IsActiveInHierarchy()) {
+          if (!Pressable(row.buyButton) || bestTab) {
+            savingUp = savingUp || !bestTab;
+            continue;
+          }
+          bought.push_back(row.GetNode().GetName());
+          Press(row.buyButton->GetNode());
+          rows = window.GetComponentsInChildren<WeaponRow>();
+        }
+        if (!bestTab) {
+          bestTab = &(*tab)->tierButton->GetNode();
+          bestRow = i;
+        }
+      }
+      if (bestTab) break;
+    }
+    if (bestTab) {
+      Press(*bestTab);
+      auto rows = window.GetComponentsInChildren<WeaponRow>();
+      WeaponRow& row = *rows[bestRow];
+      Press(row.selectButton->GetNode());
+      auto& weaponWindow = *window.GetComponent<WeaponWindow>();
+      if (!Shown(weaponWindow.equippedPanel)) Press(weaponWindow.equipButton->GetNode());
+      for (int level = 0; level < 4 && !savingUp && Pressable(weaponWindow.upgradeButton); ++level) {
+        Press(weaponWindow.upgradeButton->GetNode());
+        bought.push_back("level");
+      }
+      // Every stat upgrade the resources pay for.
+      for (size_t cell = 0;; ++cell) {
+        auto upgrades = window.GetComponentsInChildren<WeaponUpgradeRow>();
+        if (cell >= upgrades.size()) break;
+        WeaponUpgradeRow& upgrade = *upgrades[cell];
+        if (Shown(upgrade.boughtImage) || !Pressable(upgrade.selectButton)) continue;
+        Press(upgrade.selectButton->GetNode());
+        WeaponUpgradeSelection& panel = *upgrade.selectionPanel;
+        if (Pressable(panel.buyButton)) {
+          Press(panel.buyButton->GetNode());
+          bought.push_back("upgrade");
+        } else
+          Press(upgrade.selectButton->GetNode());  // closes the panel again
+      }
+    }
+    Press(Target("Windows/Weapon", "WeaponClose"));
+  }
+};
+
+TEST(CampaignByTouch, EveryStageIsWonWithWhatTheMissionsPayUntilTheRoadIsClosed) {
+  LogCapture log;
+  CampaignPlayer player;
+  ASSERT_TRUE(player.started);
+  player.backAwayWithin = 7;
+  int stages = 0;
+  auto missions = MissionsManager::Instance();
+  while (missions->MainMissionModel()->GetMissionGoals().missionGoal != MissionGoal::ComingSoon &&
+         stages < 25) {
+    SCOPED_TRACE("stage " + std::to_string(stages + 1));
+    const auto goal = missions->MainMissionModel()->GetMissionGoals().missionGoal;
+    player.debugTrace = false;
+    ASSERT_TRUE(player.WinMainMission());
+    ++stages;
+    std::fprintf(stderr, "stage %d %s won; lowest health %d, deaths %d, fuel waits %d\n", stages,
+                 Engine::EnumName(goal).c_str(), player.lowestHealth, player.deaths, player.fuelWaits);
+    player.VisitWorkshop();
+    for (auto& b : player.bought) std::fprintf(stderr, " bought %s", b.c_str());
+    std::fprintf(stderr, "\n");
+  }
+  EXPECT_EQ(stages, 20);
+  EXPECT_LT(player.lowestHealth, player.fullHealth) << "the zombies never hurt the player";
+  for (const auto& line : log.lines) EXPECT_LT(line.level, Engine::LogLevel::Error) << line.text;
+}
+
+}  // namespace
