@@ -12,6 +12,8 @@
 #include "engine/ui/selectable.h"
 #include "playthrough/touch_player.h"
 #include "screens/workshop/weapon_rows.h"
+#include "screens/workshop/weapon_stats.h"
+#include "screens/workshop/weapon_window.h"
 #include "screens/workshop/weapon_upgrades.h"
 #include "support/log_capture.h"
 
@@ -88,7 +90,7 @@ class CampaignPlayer : public TouchPlayer {
   }
 
   /// Plays the level the player stands in until the mission is won or lost.
-  bool PlayToTheEnd(double seconds = 300) {
+  bool PlayToTheEnd(double seconds = 480) {
     auto goal = MissionsManager::Instance()->MainMissionModel()->GetMissionGoals().missionGoal;
     const bool shoot = goal == MissionGoal::Destroy;
     if (shoot) HoldFire(true);
@@ -122,9 +124,19 @@ class CampaignPlayer : public TouchPlayer {
     return true;
   }
 
-  /// The workshop: buys the strongest weapon the coins pay for, saves up for one that is shown but too dear,
-  /// otherwise levels up the weapon in hand; buys every stat upgrade the resources pay for, and equips the
-  /// strongest weapon owned.
+  /// What the stats panel shows of the selected weapon: damage times shots a minute.
+  float ShownFirepower(Engine::Node& window) {
+    auto value = [&](const char* stat) {
+      Engine::Node* row = Named(window, stat);
+      auto* stats = row ? row->GetComponent<Screens::Workshop::WeaponStatsRow>() : nullptr;
+      return stats && stats->baseValueText ? std::stof(stats->baseValueText->text) : 0.0f;
+    };
+    return value("Damage") * value("FireRate");
+  }
+
+  /// The workshop: looks at every weapon it may choose, buys the one with the most firepower when the coins
+  /// pay for it and saves up for it otherwise, equips the best one owned, buys every stat upgrade the
+  /// resources pay for and, once all four are bought, levels the weapon up.
   void VisitWorkshop() {
     using namespace Screens::Workshop;
     Press(Target("Windows/MainMenu", "Workshop"));
@@ -133,45 +145,48 @@ class CampaignPlayer : public TouchPlayer {
       return;
     }
     Engine::Node& window = game->Get("Windows/Weapon");
-    bool savingUp = false;
-    Engine::Node* bestTab = nullptr;
-    int bestRow = -1;
-    auto tabs = window.GetComponentsInChildren<WeaponTierRow>();
-    for (auto tab = tabs.rbegin(); tab != tabs.rend(); ++tab) {
-      if (!Pressable((*tab)->tierButton)) continue;  // locked
-      Press((*tab)->tierButton->GetNode());
-      auto rows = window.GetComponentsInChildren<WeaponRow>();
-      for (int i = static_cast<int>(rows.size()) - 1; i >= 0; --i) {
-        WeaponRow& row = *rows[i];
-        if (Shown(row.locked)) continue;
-        if (row.buyButton && row.buyButton->GetNode().IsActiveInHierarchy()) {
-          if (!Pressable(row.buyButton) || bestTab) {
-            savingUp = savingUp || !bestTab;
-            continue;
-          }
-          bought.push_back(row.GetNode().GetName());
-          Press(row.buyButton->GetNode());
-          rows = window.GetComponentsInChildren<WeaponRow>();
-        }
-        if (!bestTab) {
-          bestTab = &(*tab)->tierButton->GetNode();
-          bestRow = i;
-        }
+    auto& weaponWindow = *window.GetComponent<WeaponWindow>();
+    struct Choice {
+      size_t tab = 0, row = 0;
+      float firepower = -1;
+    } bestOwned, bestShop;
+    const auto tabs = window.GetComponentsInChildren<WeaponTierRow>();
+    auto rowsOf = [&](size_t tab) {
+      Press(tabs[tab]->tierButton->GetNode());
+      return window.GetComponentsInChildren<WeaponRow>();
+    };
+    for (size_t tab = 0; tab < tabs.size(); ++tab) {
+      if (!Pressable(tabs[tab]->tierButton)) continue;  // locked
+      auto rows = rowsOf(tab);
+      for (size_t i = 0; i < rows.size(); ++i) {
+        if (!Pressable(rows[i]->selectButton)) continue;
+        Press(rows[i]->selectButton->GetNode());
+        const float firepower = ShownFirepower(window);
+        const bool forSale = rows[i]->buyButton && rows[i]->buyButton->GetNode().IsActiveInHierarchy();
+        Choice& best = forSale ? bestShop : bestOwned;
+        if (firepower > best.firepower) best = {tab, i, firepower};
       }
-      if (bestTab) break;
     }
-    if (bestTab) {
-      Press(*bestTab);
-      auto rows = window.GetComponentsInChildren<WeaponRow>();
-      WeaponRow& row = *rows[bestRow];
-      Press(row.selectButton->GetNode());
-      auto& weaponWindow = *window.GetComponent<WeaponWindow>();
-      if (!Shown(weaponWindow.equippedPanel)) Press(weaponWindow.equipButton->GetNode());
-      for (int level = 0; level < 4 && !savingUp && Pressable(weaponWindow.upgradeButton); ++level) {
-        Press(weaponWindow.upgradeButton->GetNode());
-        bought.push_back("level");
+    bool savingUp = false;
+    if (bestShop.firepower > bestOwned.firepower) {
+      auto rows = rowsOf(bestShop.tab);
+      WeaponRow& row = *rows[bestShop.row];
+      if (Pressable(row.buyButton)) {
+        Press(row.buyButton->GetNode());
+        bought.push_back(row.GetNode().GetName());
+        bestOwned = bestShop;
+      } else {
+        savingUp = true;
       }
-      // Every stat upgrade the resources pay for.
+    }
+    if (bestOwned.firepower < 0) {
+      Stuck("a weapon of the player's own");
+      return;
+    }
+    auto rows = rowsOf(bestOwned.tab);
+    Press(rows[bestOwned.row]->selectButton->GetNode());
+    if (!Shown(weaponWindow.equippedPanel)) Press(weaponWindow.equipButton->GetNode());
+    for (int level = 0; level < 4; ++level) {
       for (size_t cell = 0;; ++cell) {
         auto upgrades = window.GetComponentsInChildren<WeaponUpgradeRow>();
         if (cell >= upgrades.size()) break;
@@ -182,9 +197,13 @@ class CampaignPlayer : public TouchPlayer {
         if (Pressable(panel.buyButton)) {
           Press(panel.buyButton->GetNode());
           bought.push_back("upgrade");
-        } else
+        } else {
           Press(upgrade.selectButton->GetNode());  // closes the panel again
+        }
       }
+      if (savingUp || !Pressable(weaponWindow.upgradeButton)) break;
+      Press(weaponWindow.upgradeButton->GetNode());
+      bought.push_back("level");
     }
     Press(Target("Windows/Weapon", "WeaponClose"));
   }
@@ -195,6 +214,7 @@ TEST(CampaignByTouch, EveryStageIsWonWithWhatTheMissionsPayUntilTheRoadIsClosed)
   CampaignPlayer player;
   ASSERT_TRUE(player.started);
   player.backAwayWithin = 7;
+  player.standOff = 17;  // out of reach of the throwers
   int stages = 0;
   auto missions = MissionsManager::Instance();
   while (missions->MainMissionModel()->GetMissionGoals().missionGoal != MissionGoal::ComingSoon &&

@@ -168,6 +168,12 @@ class TouchPlayer {
     glm::vec2 thumb = game->ScreenCentre(game->Get(kStick));
     bool walking = false;
     bool backing = false;
+    glm::vec3 stuckFrom{};
+    double stuckSince = 0;
+    float sideStep = 100;
+    Engine::Node* watched = nullptr;
+    float watchedHealth = 0;
+    double watchedSince = 0;
     for (double t = 0; t < seconds; t += 0.07) {
       if (done()) {
         if (walking) game->Up(thumb + glm::vec2(0, backing ? 100 : -100), 0);
@@ -190,7 +196,16 @@ class TouchPlayer {
       if (zombie) {
         goal = zombie->GetPosition();
         lift = BodyHeight(*zombie);
-        keep = 12;  // shoots from a distance rather than walking into their arms
+        keep = standOff;  // shoots from a distance rather than walking into their arms
+        // A zombie whose bar does not go down while the crosshair is on it stands behind something: the
+        // player walks round to it.
+        const float health = zombie->GetComponent<Presentation::Core::Enemies::BaseEnemy>()->health;
+        if (zombie != watched || health < watchedHealth) {
+          watched = zombie;
+          watchedHealth = health;
+          watchedSince = t;
+        }
+        if (t - watchedSince > 1.5) keep = 3;
       } else if (target) {
         goal = target->GetPosition();
       } else {
@@ -208,7 +223,8 @@ class TouchPlayer {
           if (glm::length(glm::vec2(heading.x, heading.z)) > 1.0f) break;
         }
       }
-      if (debugTrace && static_cast<int>(t / 0.07) % 30 == 0) {
+      if (debugTrace && (player.PlayerHealth != lastHealth || static_cast<int>(t / 0.07) % 60 == 0)) {
+        lastHealth = player.PlayerHealth;
         float hp = -1, d = -1;
         if (zombie) {
           d = glm::distance(zombie->GetPosition(), eye);
@@ -232,7 +248,7 @@ class TouchPlayer {
       const float pitch = glm::degrees(std::atan2(aim.y, flat)) - player.cameraLook->Pitch();
       bool walk = flat > keep && std::abs(yaw) < 30;
       // A player who backs away keeps out of a zombie's reach while shooting it.
-      const bool back = zombie && flat < backAwayWithin && std::abs(yaw) < 45;
+      const bool back = zombie && keep > 3 && flat < backAwayWithin && std::abs(yaw) < 45;
       const glm::vec2 push(0, back ? 100 : -100);
       if ((walk || back) && (!walking || back != backing)) {
         if (walking) game->Up(thumb + glm::vec2(0, backing ? 100 : -100), 0);
@@ -243,6 +259,21 @@ class TouchPlayer {
       }
       walking = walk || back;
       backing = back;
+      // Walking but going nowhere: caught on an edge. A step to the side and back gets round it.
+      const glm::vec3 feet = player.GetNode().GetPosition();
+      if (!walking || glm::distance(feet, stuckFrom) > 0.3f) {
+        stuckFrom = feet;
+        stuckSince = t;
+      } else if (t - stuckSince > 1.5) {
+        game->Up(thumb + push, 0);
+        game->Down(thumb, 0);
+        sideStep = -sideStep;
+        game->Move(thumb + glm::vec2(sideStep, 30), 0);
+        game->Wait(0.8);
+        game->Up(thumb + glm::vec2(sideStep, 30), 0);
+        walking = backing = false;
+        stuckSince = t;
+      }
       if (std::abs(yaw) > 0.5f || std::abs(pitch) > 0.5f) Swipe(yaw, pitch);
       game->Wait(0.05);
     }
@@ -301,7 +332,10 @@ class TouchPlayer {
   float pixelsPerDegree = 2;
   /// Within this many metres of a zombie the player walks backwards while shooting; 0 never.
   float backAwayWithin = 0;
+  /// How far from a zombie the player stops to shoot it.
+  float standOff = 12;
   bool debugTrace = false;
+  int lastHealth = 0;
   bool thumbDown = false;
   glm::vec2 thumbAt{};
 };
