@@ -13,8 +13,8 @@
 #include "playthrough/touch_player.h"
 #include "screens/workshop/weapon_rows.h"
 #include "screens/workshop/weapon_stats.h"
-#include "screens/workshop/weapon_window.h"
 #include "screens/workshop/weapon_upgrades.h"
+#include "screens/workshop/weapon_window.h"
 #include "support/log_capture.h"
 
 using namespace TouchPlaying;
@@ -105,9 +105,71 @@ class CampaignPlayer : public TouchPlayer {
     return IsOpen(WindowType::MissionWinPopup);
   }
 
+  /// Eyes on the sky, so that the crosshair finds no zombie, and straight into their arms until the lose
+  /// popup opens.
+  bool WalkIntoTheirArms() {
+    Swipe(0, 80);
+    const glm::vec2 thumb = game->ScreenCentre(game->Get(kStick));
+    game->Down(thumb, 0);
+    game->Move(thumb + glm::vec2(0, -100), 0);
+    for (double t = 0; t < 300 && !IsOpen(WindowType::MissionLosePopup); t += 0.1) {
+      const glm::vec3 eye = Player().GetCameraWorld()->GetNode().GetPosition();
+      if (Engine::Node* zombie = NearestZombie(eye)) {
+        // Along the walkable way to it, as in the level's own play.
+        glm::vec3 to = zombie->GetPosition() - eye;
+        if (auto* mesh = Engine::NavigationWorld::CurrentMesh())
+          for (glm::vec3 corner : mesh->FindPath(Player().GetNode().GetPosition(), zombie->GetPosition())) {
+            to = corner - eye;
+            if (glm::length(glm::vec2(to.x, to.z)) > 1.0f) break;
+          }
+        const float yaw =
+            std::remainder(glm::degrees(std::atan2(to.x, to.z)) - Player().cameraLook->Yaw(), 360.0f);
+        if (std::abs(yaw) > 2) Swipe(yaw, 0);
+      }
+      game->Wait(0.1);
+    }
+    game->Up(thumb + glm::vec2(0, -100), 0);
+    LiftThumb();
+    Calm();
+    return IsOpen(WindowType::MissionLosePopup);
+  }
+
+  /// Picks up the bomb kit, then keeps away from the bomb, shooting what comes, until its clock runs out.
+  bool LetTheBombGoOff() {
+    auto kitTaken = [this] {
+      Engine::Node* target = MarkerTarget();
+      return target && target->GetName().rfind("BombKit", 0) != 0;
+    };
+    if (!Play(kitTaken, 1.5f, 0.3f, 120)) return false;
+    const bool won =
+        Play([] { return IsOpen(WindowType::MissionLosePopup) || IsOpen(WindowType::MissionWinPopup); }, 40,
+             0.3f, 400, true);
+    Calm();
+    return won && IsOpen(WindowType::MissionLosePopup) && Character::Instance->Get() &&
+           Player().PlayerHealth > 0;
+  }
+
   /// Plays the main mission from the menu to its win and back to the menu, retrying after a loss.
-  bool WinMainMission() {
+  /// With `loseFirst` the first attempt is lost on purpose: by the bomb's clock on a Bomb mission, by the
+  /// zombies' bites on any other.
+  bool WinMainMission(bool loseFirst = false) {
     if (!EnterMainMission()) return false;
+    if (loseFirst) {
+      const bool bomb =
+          MissionsManager::Instance()->MainMissionModel()->GetMissionGoals().missionGoal == MissionGoal::Bomb;
+      bool lost = bomb ? LetTheBombGoOff() : WalkIntoTheirArms();
+      // Waiting out the clock among the zombies may end in a death first: then it is tried again.
+      for (int again = 0; bomb && !lost && again < 3 && IsOpen(WindowType::MissionLosePopup); ++again) {
+        game->Tap("Windows/MissionLosePopup/Panel/Actions/Retry");
+        Calm();
+        lost = LetTheBombGoOff();
+      }
+      if (!lost) return Stuck(bomb ? "the lose popup of a bomb gone off" : "the lose popup of a death");
+      game->Tap("Windows/MissionLosePopup/Panel/Actions/Retry");
+      Calm();
+      if (IsOpen(WindowType::MissionLosePopup) || !Character::Instance->Get()) return Stuck("the retry");
+      EXPECT_EQ(Player().PlayerHealth, Player().MaxHealth());
+    }
     for (int attempt = 0; attempt < 4; ++attempt) {
       if (PlayToTheEnd()) break;
       if (!IsOpen(WindowType::MissionLosePopup)) return Stuck("the win or the lose popup");
@@ -232,6 +294,25 @@ TEST(CampaignByTouch, EveryStageIsWonWithWhatTheMissionsPayUntilTheRoadIsClosed)
   }
   EXPECT_EQ(stages, 20);
   EXPECT_LT(player.lowestHealth, player.fullHealth) << "the zombies never hurt the player";
+  for (const auto& line : log.lines) EXPECT_LT(line.level, Engine::LogLevel::Error) << line.text;
+}
+
+TEST(CampaignByTouch, EachGoalIsStillWonAfterALossAndABombsClockLosesTheMission) {
+  LogCapture log;
+  CampaignPlayer player;
+  ASSERT_TRUE(player.started);
+  player.backAwayWithin = 7;
+  player.standOff = 17;
+  auto missions = MissionsManager::Instance();
+  // The first five stages ask for each kind of goal in turn; each is lost once, retried and won.
+  for (MissionGoal goal :
+       {MissionGoal::Find, MissionGoal::Destroy, MissionGoal::Kill, MissionGoal::Hack, MissionGoal::Bomb}) {
+    SCOPED_TRACE(Engine::EnumName(goal));
+    ASSERT_EQ(missions->MainMissionModel()->GetMissionGoals().missionGoal, goal);
+    ASSERT_TRUE(player.WinMainMission(true));
+    player.VisitWorkshop();
+  }
+  EXPECT_EQ(player.deaths, 0) << "no attempt after a retry was lost";
   for (const auto& line : log.lines) EXPECT_LT(line.level, Engine::LogLevel::Error) << line.text;
 }
 
