@@ -2,14 +2,17 @@
 // the missions paid in the workshop, and when the tank is empty puts the phone down until it has refilled.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "libs/localization/localization_manager.h"
 #include "playthrough/touch_player.h"
 #include "screens/workshop/weapon_rows.h"
 #include "screens/workshop/weapon_stats.h"
@@ -174,8 +177,6 @@ class CampaignPlayer : public TouchPlayer {
       if (PlayToTheEnd()) break;
       if (!IsOpen(WindowType::MissionLosePopup)) return Stuck("the win or the lose popup");
       ++deaths;
-      std::fprintf(stderr, "lost at %.1f s: health %d lowest %d\n", game->App().GetTime().GameTime(),
-                   Character::Instance->Get() ? Player().PlayerHealth : -1, lowestHealth);
       game->Tap("Windows/MissionLosePopup/Panel/Actions/Retry");
       Calm();
     }
@@ -258,7 +259,7 @@ class CampaignPlayer : public TouchPlayer {
         WeaponUpgradeSelection& panel = *upgrade.selectionPanel;
         if (Pressable(panel.buyButton)) {
           Press(panel.buyButton->GetNode());
-          bought.push_back("upgrade");
+          bought.push_back("stat upgrade");
         } else {
           Press(upgrade.selectButton->GetNode());  // closes the panel again
         }
@@ -282,18 +283,22 @@ TEST(CampaignByTouch, EveryStageIsWonWithWhatTheMissionsPayUntilTheRoadIsClosed)
   while (missions->MainMissionModel()->GetMissionGoals().missionGoal != MissionGoal::ComingSoon &&
          stages < 25) {
     SCOPED_TRACE("stage " + std::to_string(stages + 1));
-    const auto goal = missions->MainMissionModel()->GetMissionGoals().missionGoal;
-    player.debugTrace = false;
     ASSERT_TRUE(player.WinMainMission());
     ++stages;
-    std::fprintf(stderr, "stage %d %s won; lowest health %d, deaths %d, fuel waits %d\n", stages,
-                 Engine::EnumName(goal).c_str(), player.lowestHealth, player.deaths, player.fuelWaits);
     player.VisitWorkshop();
-    for (auto& b : player.bought) std::fprintf(stderr, " bought %s", b.c_str());
-    std::fprintf(stderr, "\n");
   }
   EXPECT_EQ(stages, 20);
   EXPECT_LT(player.lowestHealth, player.fullHealth) << "the zombies never hurt the player";
+  EXPECT_GE(player.bought.size(), 3u) << "weapons bought or levelled up on the way";
+  // The map's main pin now says the road goes on soon.
+  player.Press(player.Target("Windows/MainMenu", "Play"));
+  ASSERT_TRUE(IsOpen(WindowType::MissionSelect));
+  Engine::Node& pin = player.game->Get("Windows/MissionSelect/Map/Pins/MainMission21");
+  bool comingSoon = false;
+  for (auto* text : pin.GetComponentsInChildren<Engine::Text>())
+    comingSoon = comingSoon ||
+                 text->text == Ulvex::Localization::LocalizationManager::GetText("mission_coming_soon_title");
+  EXPECT_TRUE(comingSoon);
   for (const auto& line : log.lines) EXPECT_LT(line.level, Engine::LogLevel::Error) << line.text;
 }
 
@@ -314,6 +319,44 @@ TEST(CampaignByTouch, EachGoalIsStillWonAfterALossAndABombsClockLosesTheMission)
   }
   EXPECT_EQ(player.deaths, 0) << "no attempt after a retry was lost";
   for (const auto& line : log.lines) EXPECT_LT(line.level, Engine::LogLevel::Error) << line.text;
+}
+
+/// Plays the first two stages with a workshop visit after each, and returns every file the game left in
+/// its data folder, by name.
+std::map<std::string, std::string> PlayTheFirstStages(const std::filesystem::path& folder) {
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  {
+    CampaignPlayer player(true, 7, folder);
+    EXPECT_TRUE(player.started);
+    player.backAwayWithin = 7;
+    player.standOff = 17;
+    for (int stage = 0; stage < 2; ++stage) {
+      EXPECT_TRUE(player.WinMainMission());
+      player.VisitWorkshop();
+    }
+    player.game->Wait(3);  // past the delay of a requested save
+  }
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[std::filesystem::relative(entry.path(), folder).string()] =
+        std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+TEST(CampaignByTouch, TwoRunsWithOneSeedEndInTheSameSaveDocument) {
+  const std::filesystem::path folder = FreshDataFolder();
+  const auto first = PlayTheFirstStages(folder / "first");
+  const auto second = PlayTheFirstStages(folder / "second");
+  ASSERT_FALSE(first.empty());
+  for (const auto& [name, text] : first) {
+    ASSERT_TRUE(second.contains(name)) << name;
+    EXPECT_EQ(text, second.at(name)) << name;
+  }
+  EXPECT_EQ(first.size(), second.size());
 }
 
 }  // namespace

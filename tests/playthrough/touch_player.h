@@ -19,7 +19,6 @@
 #include "engine/core/scene.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation_world.h"
-#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/controls.h"
@@ -223,26 +222,6 @@ class TouchPlayer {
           if (glm::length(glm::vec2(heading.x, heading.z)) > 1.0f) break;
         }
       }
-      if (debugTrace && (player.PlayerHealth != lastHealth || static_cast<int>(t / 0.07) % 60 == 0)) {
-        lastHealth = player.PlayerHealth;
-        float hp = -1, d = -1;
-        if (zombie) {
-          d = glm::distance(zombie->GetPosition(), eye);
-          hp = zombie->GetComponent<Presentation::Core::Enemies::BaseEnemy>()->health;
-        }
-        Engine::Camera::Ray ray = player.GetCameraWorld()->ViewportPointToRay({0.5f, 0.5f});
-        Engine::RaycastHit hit;
-        bool f = Engine::PhysicsWorld::Current().Raycast(ray.origin, ray.direction, 100, hit,
-                                                         Engine::Layers::DefaultRaycast,
-                                                         Engine::TriggerQuery::Ignore, &player.GetNode());
-        std::fprintf(
-            stderr, "hit %s %.1f yaw %.0f ", f ? hit.GetNode()->GetName().c_str() : "-",
-            f ? hit.distance : 0.f,
-            std::remainder(glm::degrees(std::atan2(aim.x, aim.z)) - player.cameraLook->Yaw(), 360.0f));
-        std::fprintf(stderr, "t %.1f hp %d pos %.1f %.1f zombie %s d %.1f hp %.0f target %s\n", t,
-                     player.PlayerHealth, eye.x, eye.z, zombie ? zombie->GetName().c_str() : "-", d, hp,
-                     target ? target->GetName().c_str() : "-");
-      }
       float yaw = glm::degrees(std::atan2(heading.x, heading.z)) - player.cameraLook->Yaw();
       yaw = std::remainder(yaw, 360.0f);
       const float pitch = glm::degrees(std::atan2(aim.y, flat)) - player.cameraLook->Pitch();
@@ -334,8 +313,6 @@ class TouchPlayer {
   float backAwayWithin = 0;
   /// How far from a zombie the player stops to shoot it.
   float standOff = 12;
-  bool debugTrace = false;
-  int lastHealth = 0;
   bool thumbDown = false;
   glm::vec2 thumbAt{};
 };
