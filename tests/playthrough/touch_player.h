@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -47,8 +48,13 @@ constexpr const char* kSwipe = "Level/Canvas/Controls/SwipeArea";
 class TouchPlayer {
  public:
   /// `throughTutorial`: the player has been through the tutorial already.
-  explicit TouchPlayer(bool throughTutorial = true) {
-    Launch(FreshDataFolder());
+  explicit TouchPlayer(bool throughTutorial = true) : TouchPlayer(throughTutorial, 1, FreshDataFolder()) {}
+  /// The game's random numbers start from `randomSeed`; the data folder is `folder`. The device's clock
+  /// starts at the same moment in every run and moves with the frames, and with the hours the phone lies
+  /// unused.
+  TouchPlayer(bool throughTutorial, uint64_t randomSeed, const std::filesystem::path& folder)
+      : seed(randomSeed) {
+    Launch(folder);
     if (throughTutorial) State::Tutorial::TutorialManager::Instance()->state->finished = true;
     // A first start asks the player's age.
     if (IsOpen(WindowType::AgeTagPopup)) {
@@ -77,7 +83,13 @@ class TouchPlayer {
     options.window = window;
     options.size = size;
     options.app.dataDir = folder;
-    options.setup = [](Engine::Application& app) {
+    options.app.seed = seed;
+    options.setup = [away = away](Engine::Application& app) {
+      app.GetTime().SetWallClock([&app, away] {
+        const auto played = std::chrono::duration_cast<Engine::WallClock::duration>(
+            std::chrono::duration<double>(app.GetTime().RealTime()));
+        return kFirstStart + played + *away;
+      });
       Engine::RenderSystem::Install(app);
       App::StartGame(app);
     };
@@ -93,6 +105,16 @@ class TouchPlayer {
     LiftThumb();
     game.reset();
     Launch(dataDir);
+  }
+
+  /// The moment the device's clock shows at the first frame.
+  static constexpr Engine::WallClock::time_point kFirstStart{std::chrono::seconds(1'780'308'000)};
+
+  /// The phone lies unused for `minutes` (the game stays open; its clock jumps ahead).
+  void PutDown(double minutes) {
+    *away +=
+        std::chrono::duration_cast<Engine::WallClock::duration>(std::chrono::duration<double>(minutes * 60));
+    game->Wait(1.5);  // the once-a-second refills notice
   }
 
   /// The node marked for the tutorial as `id` inside `window`.
@@ -184,9 +206,16 @@ class TouchPlayer {
             bool hunt = false) {
     glm::vec2 thumb = game->ScreenCentre(game->Get(kStick));
     bool walking = false;
+    bool backing = false;
+    glm::vec3 stuckFrom{};
+    double stuckSince = 0;
+    float sideStep = 100;
+    Engine::Node* watched = nullptr;
+    float watchedHealth = 0;
+    double watchedSince = 0;
     for (double t = 0; t < seconds; t += 0.07) {
       if (done()) {
-        if (walking) game->Up(thumb + glm::vec2(0, -100), 0);
+        if (walking) game->Up(thumb + glm::vec2(0, backing ? 100 : -100), 0);
         LiftThumb();
         return true;
       }
@@ -205,8 +234,17 @@ class TouchPlayer {
       if (zombie && !hunt && glm::distance(zombie->GetPosition(), eye) > 10) zombie = nullptr;
       if (zombie) {
         goal = zombie->GetPosition();
-        lift = 1.4f;
-        keep = 12;  // shoots from a distance rather than walking into their arms
+        lift = BodyHeight(*zombie);
+        keep = standOff;  // shoots from a distance rather than walking into their arms
+        // A zombie whose bar does not go down while the crosshair is on it stands behind something: the
+        // player walks round to it.
+        const float health = zombie->GetComponent<Presentation::Core::Enemies::BaseEnemy>()->health;
+        if (zombie != watched || health < watchedHealth) {
+          watched = zombie;
+          watchedHealth = health;
+          watchedSince = t;
+        }
+        if (t - watchedSince > 1.5) keep = 3;
       } else if (target) {
         goal = target->GetPosition();
       } else {
@@ -228,19 +266,47 @@ class TouchPlayer {
       yaw = std::remainder(yaw, 360.0f);
       const float pitch = glm::degrees(std::atan2(aim.y, flat)) - player.cameraLook->Pitch();
       bool walk = flat > keep && std::abs(yaw) < 30;
-      if (walk && !walking) {
+      // A player who backs away keeps out of a zombie's reach while shooting it.
+      const bool back = zombie && keep > 3 && flat < backAwayWithin && std::abs(yaw) < 45;
+      const glm::vec2 push(0, back ? 100 : -100);
+      if ((walk || back) && (!walking || back != backing)) {
+        if (walking) game->Up(thumb + glm::vec2(0, backing ? 100 : -100), 0);
         game->Down(thumb, 0);
-        game->Move(thumb + glm::vec2(0, -100), 0);
-      } else if (!walk && walking) {
-        game->Up(thumb + glm::vec2(0, -100), 0);
+        game->Move(thumb + push, 0);
+      } else if (!walk && !back && walking) {
+        game->Up(thumb + glm::vec2(0, backing ? 100 : -100), 0);
       }
-      walking = walk;
+      walking = walk || back;
+      backing = back;
+      // Walking but going nowhere: caught on an edge. A step to the side and back gets round it.
+      const glm::vec3 feet = player.GetNode().GetPosition();
+      if (!walking || glm::distance(feet, stuckFrom) > 0.3f) {
+        stuckFrom = feet;
+        stuckSince = t;
+      } else if (t - stuckSince > 1.5) {
+        game->Up(thumb + push, 0);
+        game->Down(thumb, 0);
+        sideStep = -sideStep;
+        game->Move(thumb + glm::vec2(sideStep, 30), 0);
+        game->Wait(0.8);
+        game->Up(thumb + glm::vec2(sideStep, 30), 0);
+        walking = backing = false;
+        stuckSince = t;
+      }
       if (std::abs(yaw) > 0.5f || std::abs(pitch) > 0.5f) Swipe(yaw, pitch);
       game->Wait(0.05);
     }
-    if (walking) game->Up(thumb + glm::vec2(0, -100), 0);
+    if (walking) game->Up(thumb + glm::vec2(0, backing ? 100 : -100), 0);
     LiftThumb();
     return done();
+  }
+
+  /// Where to aim at a zombie: two thirds of the way up to the bar over its head, its middle for a big one as
+  /// for a small one.
+  static float BodyHeight(Engine::Node& zombie) {
+    for (Engine::Node* part : zombie.GetChildren())
+      if (part->GetName() == "HealthBar") return 0.7f * (part->GetPosition().y - zombie.GetPosition().y);
+    return 1.4f;
   }
 
   /// The living zombie nearest to `eye`, or null.
@@ -279,12 +345,18 @@ class TouchPlayer {
     pixelsPerDegree = 100 / turned;
   }
 
+  std::shared_ptr<Engine::WallClock::duration> away = std::make_shared<Engine::WallClock::duration>();
   std::unique_ptr<GameDriver> game;
   std::filesystem::path dataDir;
+  uint64_t seed = 1;
   bool window = false;
   glm::ivec2 size{1280, 720};
   bool started = false;
   float pixelsPerDegree = 2;
+  /// Within this many metres of a zombie the player walks backwards while shooting; 0 never.
+  float backAwayWithin = 0;
+  /// How far from a zombie the player stops to shoot it.
+  float standOff = 12;
   bool thumbDown = false;
   glm::vec2 thumbAt{};
 };
