@@ -5,7 +5,7 @@
 #include "gameplay/enemies/base_enemy.h"
 #include "gameplay/feedback/damage_blend.h"
 #include "gameplay/player/character.h"
-#include "gameplay/spawners/enemy_spawners.h"
+
 #include "gameplay/spawners/enemy_spawners_controller.h"
 #include "screens/hud_fixture.h"
 #include "state/missions/missions_manager.h"
