@@ -45,6 +45,17 @@ std::optional<glm::vec3> PlayerPosition() {
   return character->GetNode().GetPosition();
 }
 
+/// The pool of `enemyId`'s template, or null (an unknown id is logged by the asset registry).
+std::shared_ptr<Presentation::Pools::PoolManager::Pool<BaseEnemy>> PoolOf(const std::string& enemyId) {
+  if (enemyId.empty()) return nullptr;
+  auto assets = Presentation::Assets::AssetManager::Instance();
+  auto pools = Presentation::Pools::PoolManager::Instance();
+  if (!assets || !pools) return nullptr;
+  Engine::Template prefab = assets->GetPrefab(enemyId);
+  if (!prefab) return nullptr;
+  return pools->GetPool<BaseEnemy>(prefab);
+}
+
 }  // namespace
 
 // --- base
@@ -80,13 +91,7 @@ bool EnemySpawnerBase::CanSpawnMax() const {
 }
 
 void EnemySpawnerBase::PreparePool(const std::string& enemyId) {
-  if (enemyId.empty()) return;
-  auto assets = Presentation::Assets::AssetManager::Instance();
-  auto pools = Presentation::Pools::PoolManager::Instance();
-  if (!assets || !pools) return;
-  Engine::Template prefab = assets->GetPrefab(enemyId);
-  if (!prefab) return;
-  pools->GetPool<BaseEnemy>(prefab)->PrepareLazy(ContentConstants::Instance().maxEnemiesOnMap);
+  if (auto pool = PoolOf(enemyId)) pool->PrepareLazy(ContentConstants::Instance().maxEnemiesOnMap);
 }
 
 void EnemySpawnerBase::PrepareEnemies() {
@@ -113,13 +118,8 @@ std::string EnemySpawnerBase::ZombieToSpawn() {
 }
 
 void EnemySpawnerBase::CreateEnemy(const std::string& enemyId, glm::vec3 position) {
-  if (enemyId.empty()) return;
-  auto assets = Presentation::Assets::AssetManager::Instance();
-  auto pools = Presentation::Pools::PoolManager::Instance();
-  if (!assets || !pools) return;
-  Engine::Template prefab = assets->GetPrefab(enemyId);
-  if (!prefab) return;
-  auto pool = pools->GetPool<BaseEnemy>(prefab);
+  auto pool = PoolOf(enemyId);
+  if (!pool) return;
   BaseEnemy* enemy = pool->Get(&GetNode());
   if (!enemy) return;
   enemy->SpawnEnemy(position, pool, enemyId);
