@@ -71,7 +71,7 @@ class Fight {
 
   int LiveZombies() const {
     auto* root = Presentation::Core::GameController::Instance->Get();
-    return root && root->enemySpawnersController ? root->enemySpawnersController->SpawnedEnemiesCount() : 0;
+    return root && root->enemySpawnersController ? root->enemySpawnersController->SpawnedEnemies() : 0;
   }
 
  private:

@@ -124,10 +124,10 @@ class EnemiesFixture : public MetaGameTesting::MetaGameFixture {
     RuntimeEnemySpawner& spawner = *controller->runtimeSpawners.front();
     spawner.GetNode().SetActive(true);
     spawner.StopAllRoutines();
-    size_t before = controller->SpawnedEnemies().size();
+    size_t before = controller->AllEnemiesOnMap().size();
     spawner.CreateEnemy(id, position);
-    EXPECT_EQ(controller->SpawnedEnemies().size(), before + 1) << id;
-    return *controller->SpawnedEnemies().back();
+    EXPECT_EQ(controller->AllEnemiesOnMap().size(), before + 1) << id;
+    return *controller->AllEnemiesOnMap().back();
   }
   /// Runs until the zombie has risen from the ground.
   bool Rise(BaseEnemy& enemy) {
