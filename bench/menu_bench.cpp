@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -196,8 +197,16 @@ void MissionsMemory(benchmark::State& state) {
   auto missions = State::Stages::MissionsManager::Instance();
   double afterFifth = 0;
   double afterLast = 0;
+  double inLevel = 0;
+  const double atMenu = StatusMegabytes("VmRSS");
+  if (const char* smaps = std::getenv("CORDON_BENCH_SMAPS")) {
+    std::ifstream from("/proc/self/smaps");
+    std::ofstream(smaps) << from.rdbuf();
+  }
+  const char* count = std::getenv("CORDON_BENCH_MISSIONS");  // fewer, to look at the first ones
+  const int missionCount = count ? std::atoi(count) : 50;
   for (auto _ : state) {
-    for (int mission = 1; mission <= 50; ++mission) {
+    for (int mission = 1; mission <= missionCount; ++mission) {
       missions->StartMission(missions->MainMissionModel(), 0);
       Require(bench.RunUntil(LevelShown, 60 * 60), "the level");
       // Zombies rise and come, the weapon fires.
@@ -209,14 +218,21 @@ void MissionsMemory(benchmark::State& state) {
         bench.Frame();
       }
       if (auto* character = Cordon::Character::Instance->Get()) character->FireFinish();
+      inLevel = std::max(inLevel, StatusMegabytes("VmRSS"));
+      if (std::getenv("CORDON_BENCH_TRACE"))
+        std::fprintf(stderr, "mission %d: %.1f MB in the level\n", mission, StatusMegabytes("VmRSS"));
       Require(bench.RunUntil([] { return !WindowManager::Instance()->IsBusy(); }, 10 * 60), "a still HUD");
       Bench::LeaveMission();
       Require(bench.RunUntil(MenuShown, 60 * 60), "the menu after the mission");
       ReturningPlayer::Settle(bench);
       if (mission == 5) afterFifth = StatusMegabytes("VmRSS");
+      if (std::getenv("CORDON_BENCH_TRACE"))
+        std::fprintf(stderr, "mission %d: %.1f MB back at the menu\n", mission, StatusMegabytes("VmRSS"));
     }
     afterLast = StatusMegabytes("VmRSS");
   }
+  state.counters["menu_MB"] = atMenu;
+  state.counters["level_MB"] = inLevel;
   state.counters["rss5_MB"] = afterFifth;
   state.counters["rss50_MB"] = afterLast;
   state.counters["growth_MB"] = afterLast - afterFifth;

@@ -287,7 +287,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
   const auto data = std::as_bytes(std::span(bytes));
   auto clip = std::make_shared<AudioClip>(std::move(name), path.string(),
                                           std::vector<std::byte>(data.begin(), data.end()));
-  BackgroundDecoder::Get().Add(clip->decoding);
+  // Long sounds (music) decode when first played: most of them are never needed at once, and decoded they
+  // take ten times their file's size.
+  constexpr size_t kDecodedAhead = 128 * 1024;
+  if (bytes.size() <= kDecodedAhead) BackgroundDecoder::Get().Add(clip->decoding);
   return clip;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 /// A decoded sound: 16-bit PCM in memory, mono or stereo. Clips are shared (a sound list, the sources
 /// that play it), so they live in `shared_ptr`s. Loading never fails: a missing or broken file logs one
-/// error naming it and gives a silent clip. A loaded file is decoded on a background thread, so that the
-/// start-up does not wait for every sound; the first question about its samples waits for (or does) that
-/// decoding, and a broken file's error is logged then.
+/// error naming it and gives a silent clip. A short loaded file is decoded on a background thread, so that
+/// the start-up does not wait for every sound, and a long one (music) when first needed; the first question
+/// about a clip's samples waits for (or does) that decoding, and a broken file's error is logged then.
 
 #include <cstddef>
 #include <cstdint>
