@@ -71,8 +71,12 @@ void Require(bool reached, const char* what) {
 /// tutorial; removed with the object.
 class ReturningPlayer {
  public:
+  /// $CORDON_BENCH_DATA, when set, names the folder and keeps it, for the program to start on.
   ReturningPlayer()
-      : dir(std::filesystem::temp_directory_path() / ("cordon-bench-menu-" + std::to_string(::getpid()))) {
+      : dir(std::getenv("CORDON_BENCH_DATA") ? std::filesystem::path(std::getenv("CORDON_BENCH_DATA"))
+                                             : std::filesystem::temp_directory_path() /
+                                                   ("cordon-bench-menu-" + std::to_string(::getpid()))),
+        keep(std::getenv("CORDON_BENCH_DATA") != nullptr) {
     std::filesystem::remove_all(dir);
     Bench::BenchApp bench(true, dir, true);
     using State::Core::Init::InitManager;
@@ -96,7 +100,9 @@ class ReturningPlayer {
     Settle(bench);
     Require(MenuShown(), "the menu after the age question");
   }
-  ~ReturningPlayer() { std::filesystem::remove_all(dir); }
+  ~ReturningPlayer() {
+    if (!keep) std::filesystem::remove_all(dir);
+  }
   const std::filesystem::path& Dir() const { return dir; }
 
   /// Runs until the windows stand still and the dimming has faded.
@@ -109,6 +115,7 @@ class ReturningPlayer {
 
  private:
   std::filesystem::path dir;
+  bool keep = false;
 };
 
 /// Runs the application on the wall clock until `done` holds after a drawn frame, waiting for the GPU at
