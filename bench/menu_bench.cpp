@@ -1,8 +1,13 @@
 // What the menu and the loads cost: the main menu's frame drawn, the start-up from creating the application
 // to the first menu frame drawn, and the main mission's load from the briefing's play to the first level
 // frame drawn; and how much the program's memory grows from the 5th to the 50th mission of one run. The
-// loads run on the wall clock, as the game's own loop does, on a returning player's data
-// folder (the age answered, the tutorial done), so that they show what every start shows.
+// loads run on the wall clock, as the game's own loop does, on a returning player's data folder (the age
+// answered, the tutorial done), so that they show what every start shows.
+//
+// For looking closer: CORDON_BENCH_TRACE=1 prints each frame of a load (its update and GPU wait, the
+// start-up's phase) and the memory after each mission; CORDON_BENCH_MISSIONS=N plays N missions instead of
+// 50; CORDON_BENCH_SMAPS=FILE saves the memory map at the menu; CORDON_BENCH_DATA=DIR keeps the returning
+// player's folder there (tools/measure/mission-memory.sh starts the program on it).
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +25,6 @@
 #include <string>
 
 #include "bench_support.h"
-#include "engine/render/render_system.h"
 #include "engine/ui/controls.h"
 #include "foundation/init/init_manager.h"
 #include "gameplay/player/character.h"
@@ -152,8 +156,6 @@ void DrawMenu(benchmark::State& state) {
   Require(!IsOpen(WindowType::AgeTagPopup), "a menu without the age question");
   for (int warm = 0; warm < 10; ++warm) bench.Frame();
   for (auto _ : state) bench.Frame();
-  if (auto* render = Engine::RenderSystem::Current())
-    state.counters["draws"] = static_cast<double>(render->LastFrame().drawCalls);
 }
 
 void LoadMenu(benchmark::State& state) {
