@@ -137,6 +137,12 @@ class Node : public Object {
     return nullptr;
   }
   std::vector<Component*> GetAllComponents() const;
+  /// Calls `visit` with each live component that is a T, in order, without making a list.
+  template <class T, class F>
+  void ForEachComponent(F&& visit) const {
+    for (size_t i = 0; i < components.size(); ++i)
+      if (auto* t = dynamic_cast<T*>(components[i].get()); t && !components[i]->destroyed) visit(*t);
+  }
   /// Removes a component at once (its OnDisable and OnDestroy run).
   void DestroyComponent(Component& component);
 
