@@ -331,8 +331,8 @@ class SoakRun {
     game->Step();
   }
 
-  /// The window takes another landscape size (the game is played in landscape: in a window taller than wide
-  /// the tutorial's advisor covers its own cut-out).
+  /// The window takes another landscape size, from a phone's to a 4:3 tablet's (the game is played in
+  /// landscape: in a window taller than wide the workshop's tutorial step points past the screen).
   void Resize() {
     static constexpr glm::ivec2 kSizes[] = {{1280, 720}, {1920, 1080}, {800, 600}, {2400, 1080},
                                             {1280, 960}, {1024, 768},  {640, 360}, {3200, 1440}};
