@@ -80,7 +80,9 @@ TutorialAdvisor& BuildAdvisor(Node& canvas, const std::string& name, glm::vec2 a
   Node& holder = Place(canvas, name, anchor, offset, {820, 250});
   auto& advisor = holder.AddComponent<TutorialAdvisor>();
   Node& group = Fill(holder, "Group");
-  Panel(group);
+  // The speech panel takes no taps: on a screen nearer to square it can lie over the control that the
+  // cut-out shows, and that control must stay in reach. Only its continue button answers.
+  Panel(group).GetComponent<Engine::Image>()->raycastTarget = false;
   group.SetActive(false);
   advisor.advisorGroup = Ref<Node>(group);
 
