@@ -49,11 +49,40 @@ class TouchPlayer {
  public:
   /// `throughTutorial`: the player has been through the tutorial already.
   explicit TouchPlayer(bool throughTutorial = true) : TouchPlayer(throughTutorial, 1, FreshDataFolder()) {}
-  /// The game's random numbers start from `seed`; the data folder is `dataDir`. The device's clock starts at
-  /// the same moment in every run and moves with the frames, and with the hours the phone lies unused.
-  TouchPlayer(bool throughTutorial, uint64_t seed, const std::filesystem::path& dataDir) {
+  /// The game's random numbers start from `randomSeed`; the data folder is `folder`. The device's clock
+  /// starts at the same moment in every run and moves with the frames, and with the hours the phone lies
+  /// unused.
+  TouchPlayer(bool throughTutorial, uint64_t randomSeed, const std::filesystem::path& folder)
+      : seed(randomSeed) {
+    Launch(folder);
+    if (throughTutorial) State::Tutorial::TutorialManager::Instance()->state->finished = true;
+    // A first start asks the player's age.
+    if (IsOpen(WindowType::AgeTagPopup)) {
+      game->Component<Engine::Slider>("Windows/AgeTagPopup/Panel/AgeSlider/Slider").SetValue(30);
+      game->Tap("Windows/AgeTagPopup/Panel/Actions/Confirm");
+      Calm();
+    }
+  }
+
+  /// Says that the game starts on a data folder as it was left, a first start there still asking the age.
+  struct AsLeft {
+    std::filesystem::path dataDir;
+    /// Draws the frames, so that they can be saved.
+    bool window = false;
+    /// The screen in pixels.
+    glm::ivec2 size{1280, 720};
+  };
+  explicit TouchPlayer(const AsLeft& start) : window(start.window), size(start.size) {
+    Launch(start.dataDir);
+  }
+
+  /// Starts the game on `folder` and waits, as a player does, for the first screen.
+  void Launch(const std::filesystem::path& folder) {
+    dataDir = folder;
     GameDriver::Options options;
-    options.app.dataDir = dataDir;
+    options.window = window;
+    options.size = size;
+    options.app.dataDir = folder;
     options.app.seed = seed;
     options.setup = [away = away](Engine::Application& app) {
       app.GetTime().SetWallClock([&app, away] {
@@ -69,13 +98,13 @@ class TouchPlayer {
     started =
         game->RunUntil([] { return InitManager::Last() == State::Core::Init::InitPhase::Completed; }, 30);
     Calm();
-    if (throughTutorial) State::Tutorial::TutorialManager::Instance()->state->finished = true;
-    // A first start asks the player's age.
-    if (IsOpen(WindowType::AgeTagPopup)) {
-      game->Component<Engine::Slider>("Windows/AgeTagPopup/Panel/AgeSlider/Slider").SetValue(30);
-      game->Tap("Windows/AgeTagPopup/Panel/Actions/Confirm");
-      Calm();
-    }
+  }
+
+  /// The player closes the game and starts it again on the same data.
+  void Restart() {
+    LiftThumb();
+    game.reset();
+    Launch(dataDir);
   }
 
   /// The moment the device's clock shows at the first frame.
@@ -144,7 +173,7 @@ class TouchPlayer {
     Look(glm::clamp(glm::vec2(yaw, -pitch) * pixelsPerDegree, glm::vec2(-200), glm::vec2(200)));
   }
   void Look(glm::vec2 pixels) {
-    const glm::vec2 centre = game->ScreenCentre(game->Get(kSwipe));
+    const glm::vec2 centre = ThumbRest();
     if (!thumbDown || glm::length(thumbAt + pixels - centre) > 300) {
       LiftThumb();
       game->Down(centre, 1);
@@ -154,6 +183,17 @@ class TouchPlayer {
     }
     thumbAt += pixels;
     game->Move(thumbAt, 1);
+  }
+  /// Where the right thumb rests on the swipe area: its middle, or on a narrow screen, where the stick's
+  /// area reaches over that middle, the nearest free spot to its right.
+  glm::vec2 ThumbRest() const {
+    Engine::Node& swipe = game->Get(kSwipe);
+    const Engine::Rect area = game->ScreenRect(swipe);
+    for (float x = area.Centre().x; x < area.x + area.width; x += 20) {
+      Engine::Node* hit = game->HitAt({x, area.Centre().y});
+      if (hit && (hit == &swipe || hit->IsChildOf(swipe))) return {x, area.Centre().y};
+    }
+    return area.Centre();
   }
   void LiftThumb() {
     if (thumbDown) game->Up(thumbAt, 1);
@@ -307,6 +347,10 @@ class TouchPlayer {
 
   std::shared_ptr<Engine::WallClock::duration> away = std::make_shared<Engine::WallClock::duration>();
   std::unique_ptr<GameDriver> game;
+  std::filesystem::path dataDir;
+  uint64_t seed = 1;
+  bool window = false;
+  glm::ivec2 size{1280, 720};
   bool started = false;
   float pixelsPerDegree = 2;
   /// Within this many metres of a zombie the player walks backwards while shooting; 0 never.
