@@ -3,6 +3,7 @@
 
 #include "app/project_init.h"
 
+#include "engine/input/input.h"
 #include "foundation/init/component_manager.h"
 #include "foundation/init/init_manager.h"
 #include "foundation/singletons/persistent_anchor.h"
@@ -38,6 +39,7 @@ namespace {
 /// shop, missions, weapons, player, settings, gameplay, currencies, tutorial); and last the anchor's sort.
 /// Only the steps whose parts exist are here.
 void ProjectInit() {
+  Engine::Input::Current().SetMultiTouchEnabled(false);
   Ulvex::Localization::LocalizationManager::SwitchTo("en");
   State::Initial::ComponentManager::Instance()->Init();
   Presentation::Assets::AssetManager::Instance()->Init();

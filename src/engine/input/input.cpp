@@ -34,6 +34,12 @@ void Input::Feed(InputEvent event) {
   queued.push_back(std::move(event));
 }
 
+bool Input::IsOtherPointerDown(int64_t id) const {
+  for (const auto& [other, pointer] : pointers)
+    if (other != id && pointer.down) return true;
+  return false;
+}
+
 glm::vec2 Input::MovementKeys() const {
   glm::vec2 axes{0};
   if (IsKeyHeld(Keys::D)) axes.x += 1;

@@ -73,6 +73,13 @@ class Input : public System {
   /// The pointer id the mouse has while it acts as a finger.
   static constexpr std::int64_t kMouseFingerId = 1000;
 
+  /// With multi-touch off, a finger that goes down while another is held presses nothing, except on a
+  /// canvas whose controls each follow their own finger (`Canvas::fingerPerControl`). On by default.
+  void SetMultiTouchEnabled(bool enabled) { multiTouch = enabled; }
+  bool MultiTouchEnabled() const { return multiTouch; }
+  /// Whether a pointer other than `id` is held down now.
+  bool IsOtherPointerDown(int64_t id) const;
+
   /// Releases whatever is held (focus lost): keys go up and pointers are cancelled.
   void ReleaseAll();
 
@@ -97,6 +104,7 @@ class Input : public System {
   bool captureWanted = false;
   bool focused = true;
   bool mouseIsFinger = false;
+  bool multiTouch = true;
   bool fingerMouseDown = false;  // the mouse as a finger is pressed
   bool keyboardInUse = false;
   bool touchInUse = false;

@@ -16,6 +16,9 @@ class Canvas : public Component {
   glm::vec2 referenceResolution{1920, 1080};
   /// 0 scales by width, 1 by height, between blends the two (in log space).
   float matchWidthOrHeight = 0.5f;
+  /// Each control under this root canvas follows its own finger, also while multi-touch is off (the
+  /// controls of a level: walk, look and fire at once).
+  bool fingerPerControl = false;
 
   /// The root canvas above (or this one).
   Canvas& RootCanvas();

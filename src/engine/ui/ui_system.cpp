@@ -126,6 +126,17 @@ void UiSystem::OnInput() {
   }
 }
 
+namespace {
+
+/// Whether `hit` lies on a canvas whose controls each follow their own finger.
+bool FollowsOwnFinger(Node& hit) {
+  for (Node* node = &hit; node; node = node->GetParent())
+    if (auto* canvas = node->GetComponent<Canvas>(); canvas && canvas->fingerPerControl) return true;
+  return false;
+}
+
+}  // namespace
+
 void UiSystem::HandlePointer(const PointerEvent& event) {
   // Only the left mouse button and fingers press controls.
   if ((event.phase == PointerPhase::Down || event.phase == PointerPhase::Up) && event.id == kMousePointerId &&
@@ -150,6 +161,9 @@ void UiSystem::HandlePointer(const PointerEvent& event) {
       track.clickTarget.Reset();
       track.dragTarget.Reset();
       if (!hit) return;
+      if (!Input::Current().MultiTouchEnabled() && Input::Current().IsOtherPointerDown(event.id) &&
+          !FollowsOwnFinger(*hit))
+        return;
       Node* owner = nullptr;
       if (FindHandler<PointerClickHandler>(hit, &owner)) track.clickTarget = Ref<Node>(owner);
       owner = nullptr;

@@ -179,8 +179,11 @@ Engine::Node& BuildTown(Engine::Node& root) {
 }
 
 Engine::Node& BuildLevelCanvas(Engine::Node& root) {
-  // Under the windows (the HUD and the popups draw over it).
-  return ScreenCanvas(root, "Canvas", -10);
+  // Under the windows (the HUD and the popups draw over it). The stick, the look area and the buttons each
+  // follow their own finger, though the menus take one finger at a time.
+  Engine::Node& canvas = ScreenCanvas(root, "Canvas", -10);
+  canvas.GetComponent<Engine::Canvas>()->fingerPerControl = true;
+  return canvas;
 }
 
 void BuildPlayerSide(LevelParts& parts) {
