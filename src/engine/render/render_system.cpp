@@ -495,7 +495,9 @@ void RenderSystem::OnDraw() {
       glDepthMask(GL_FALSE);
       glDisable(GL_CULL_FACE);
       gpu->sky.Use();
-      gpu->sky.Set("uInverseViewProjection", glm::inverse(viewProjection));
+      // Longer than a short string holds: made once, not every frame.
+      static const std::string kInverseViewProjection = "uInverseViewProjection";
+      gpu->sky.Set(kInverseViewProjection, glm::inverse(viewProjection));
       gpu->sky.Set("uTop", look.skyTop);
       gpu->sky.Set("uHorizon", look.skyHorizon);
       glBindVertexArray(gpu->emptyArray);
