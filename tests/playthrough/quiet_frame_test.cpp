@@ -122,7 +122,7 @@ TEST(QuietFrame, ALevelFrameWithThePlayerStandingAndNoZombiesAllocatesNothing) {
   root->enemySpawnersController->ReturnAllEnemiesToPool();
   // Long enough for the spawn's animations, the HUD's opening and the caches to settle.
   game.Wait(3);
-  ASSERT_EQ(root->enemySpawnersController->SpawnedEnemiesCount(), 0);
+  ASSERT_EQ(root->enemySpawnersController->SpawnedEnemies(), 0);
 
   AllocationCounter counter;
   game.Step(30);
