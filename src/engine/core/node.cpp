@@ -293,10 +293,7 @@ glm::vec3 Node::GetPosition() const {
   return glm::vec3(GetLocalToWorld()[3]);
 }
 void Node::SetPosition(glm::vec3 value) {
-  if (!parent) return SetLocalPosition(value);
-  // The parent's placement is affine: its 3x3 part inverted is all the inverse needs.
-  const glm::mat4& toWorld = parent->GetLocalToWorld();
-  SetLocalPosition(glm::inverse(glm::mat3(toWorld)) * (value - glm::vec3(toWorld[3])));
+  SetLocalPosition(parent ? glm::vec3(glm::inverse(parent->GetLocalToWorld()) * glm::vec4(value, 1)) : value);
 }
 glm::quat Node::GetRotation() const {
   if (worldDirty) UpdateWorld();
