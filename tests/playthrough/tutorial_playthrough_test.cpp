@@ -415,15 +415,14 @@ TEST(TutorialPlaythrough, AnAgeAnsweredAfterTheTutorialOpensTheRealMainMenu) {
   ExpectCleanLog(log);
 }
 
-// On a 4:3 screen the advisor's speech panel lies over the weapon row that the cut-out shows; the row's
+// On a 4:3 screen the advisor's speech panel would lie over the weapon row that the cut-out shows; the row's
 // button must still take the tap, or the tutorial cannot go on.
 TEST(TutorialPlaythrough, TheWorkshopLessonGoesOnOnAFourByThreeScreen) {
-  TouchPlayer player(TouchPlayer::AsLeft{.dataDir = FreshDataFolder(), .window = true, .size = {1024, 768}});
+  TouchPlayer player(
+      TouchPlayer::AsLeft{.dataDir = FreshDataFolder(), .window = ShotsWanted(), .size = {1024, 768}});
   ASSERT_TRUE(player.started);
   AnswerAge(player);
-  ASSERT_TRUE(PlayTo(player, {TutorialPhase::BuyFirstWeapon, 1, "the weapon row"}));
+  ASSERT_TRUE(PlayTo(player, {TutorialPhase::BuyFirstWeapon, 1, "weapon_row_4_3"}));
   Screenshot(*player.game, "tutorial_weapon_row_4_3");
-  Act(player);
-  EXPECT_TRUE(AwaitPlayer(player));
-  EXPECT_TRUE(At(TutorialPhase::BuyFirstWeapon, 2));
+  ASSERT_TRUE(PlayTo(player, {TutorialPhase::BuyFirstWeapon, 2, "equip_4_3"}));
 }
