@@ -89,6 +89,9 @@ struct Animator::Runtime {
   Pose rest;
   std::vector<Param> params;
   std::vector<Layer> layers;
+  // Storage that every update reuses.
+  Pose result;
+  LayerPose fadeFrom;
   bool dirty = true;
   std::set<std::string, std::less<>> reportedMissing;
 
@@ -284,20 +287,22 @@ struct Animator::Runtime {
     dirty = true;
   }
 
-  LayerPose Sample(int layerIndex, const Playback& playback) const {
+  /// Into `out`, whose storage is reused.
+  void Sample(int layerIndex, const Playback& playback, LayerPose& out) const {
     const Layer& layer = layers[static_cast<std::size_t>(layerIndex)];
-    LayerPose out{rest, std::vector<float>(rest.bones.size(), 0.0f)};
+    out.pose.bones.assign(rest.bones.begin(), rest.bones.end());
+    out.strength.assign(rest.bones.size(), 0.0f);
     const Controller::State& state = StateOf(layerIndex, playback);
-    if (!state.clip) return out;
+    if (!state.clip) return;
     const auto& binding = layer.bindings[static_cast<std::size_t>(playback.state)];
     SampleClip(*state.clip, binding, ClipTime(playback.time, state.clip->duration, state.loop), out.pose);
     for (std::size_t b = 0; b < out.pose.bones.size(); ++b)
       out.strength[b] = out.pose.bones[b].animated ? 1.0f : 0.0f;
-    return out;
   }
 
-  static LayerPose Mix(const LayerPose& a, const LayerPose& b, float weight) {
-    LayerPose out = b;
+  /// `b` becomes `a` mixed towards `b` by `weight`, bone by bone.
+  static void Mix(const LayerPose& a, LayerPose& b, float weight) {
+    LayerPose& out = b;
     for (std::size_t i = 0; i < out.pose.bones.size() && i < a.pose.bones.size(); ++i) {
       const BoneTransform& from = a.pose.bones[i];
       const BoneTransform& to = b.pose.bones[i];
@@ -314,7 +319,6 @@ struct Animator::Runtime {
       out.strength[i] = a.strength[i] * (1 - weight) + b.strength[i] * weight;
       bone.animated = out.strength[i] > 0;
     }
-    return out;
   }
 
   /// Runs one frame: times, events, transitions and fades, then writes the blended pose to the bones.
@@ -334,18 +338,20 @@ struct Animator::Runtime {
         CheckTransitions(index, fromNormalized);
       }
     }
-    Pose result = rest;
+    result.bones.assign(rest.bones.begin(), rest.bones.end());
     for (std::size_t l = 0; l < layers.size(); ++l) {
       Layer& layer = layers[l];
       const int index = static_cast<int>(l);
       if (layer.current.state < 0) continue;
-      LayerPose pose = Sample(index, layer.current);
+      // The layer's pose is made where it is kept.
+      LayerPose& pose = layer.last;
+      Sample(index, layer.current, pose);
       if (layer.fading) {
-        const LayerPose from = layer.fadeFromSnapshot ? layer.snapshot : Sample(index, layer.previous);
-        pose = Mix(from, pose, std::clamp(layer.fadeElapsed / layer.fadeDuration, 0.0f, 1.0f));
+        if (!layer.fadeFromSnapshot) Sample(index, layer.previous, fadeFrom);
+        const LayerPose& from = layer.fadeFromSnapshot ? layer.snapshot : fadeFrom;
+        Mix(from, pose, std::clamp(layer.fadeElapsed / layer.fadeDuration, 0.0f, 1.0f));
       }
       Compose(index, pose, result);
-      layer.last = std::move(pose);
     }
     skeleton.Apply(result);
     dirty = false;

@@ -88,7 +88,15 @@ struct Renderer2D::Gpu {
   std::uint8_t whitePixels[4 * 9];
   Gl::Texture white{3, 3, FillWhite(whitePixels)};
   GlyphCache glyphs;
+  // A frame's draw order and batches; their storage is kept from frame to frame.
   std::vector<std::uint32_t> sortedIndices;
+  struct Batch {
+    const Gl::Texture* texture;
+    int clip;
+    std::uint32_t start;
+    std::uint32_t count;
+  };
+  std::vector<Batch> batches;
 
   static const std::uint8_t* FillWhite(std::uint8_t* pixels) {
     std::fill(pixels, pixels + 4 * 9, std::uint8_t{255});
@@ -437,17 +445,15 @@ void Renderer2D::End() {
   if (!begun) throw std::logic_error("Renderer2D::End without Begin");
   begun = false;
   lastDrawCalls = 0;
-  std::stable_sort(commands.begin(), commands.end(),
-                   [](const Command& a, const Command& b) { return a.layer < b.layer; });
+  // Mostly in order already, and a stable sort takes a buffer.
+  const auto byLayer = [](const Command& a, const Command& b) { return a.layer < b.layer; };
+  if (!std::is_sorted(commands.begin(), commands.end(), byLayer))
+    std::stable_sort(commands.begin(), commands.end(), byLayer);
 
   // Gather the indices in drawing order; a batch runs while texture and clip stay the same.
-  struct Batch {
-    const Gl::Texture* texture;
-    int clip;
-    std::uint32_t start;
-    std::uint32_t count;
-  };
-  std::vector<Batch> batches;
+  using Batch = Gpu::Batch;
+  std::vector<Batch>& batches = gpu->batches;
+  batches.clear();
   std::vector<std::uint32_t>& sorted = gpu->sortedIndices;
   sorted.clear();
   for (const Command& command : commands) {

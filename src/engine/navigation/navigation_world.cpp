@@ -45,12 +45,23 @@ NavigationWorld::NavigationWorld() : impl(std::make_unique<Impl>()) {}
 
 NavigationWorld::~NavigationWorld() = default;
 
+namespace {
+// Asked for many times a step: found once per application (systems stay until it ends).
+struct InstalledNavigationWorld {
+  NavigationWorld* world = nullptr;
+};
+const AppStatic<InstalledNavigationWorld> installedNavigationWorld;
+}  // namespace
+
 NavigationWorld& NavigationWorld::Current() {
+  InstalledNavigationWorld& installed = installedNavigationWorld.Get();
+  if (installed.world) return *installed.world;
   Application& app = Application::Current();
-  if (auto* found = app.FindSystem<NavigationWorld>()) return *found;
+  if (auto* found = app.FindSystem<NavigationWorld>()) return *(installed.world = found);
   auto world = std::make_shared<NavigationWorld>();
   NavigationWorld& ref = *world;
   app.AddSystem(std::move(world));
+  installed.world = &ref;
   return ref;
 }
 

@@ -190,12 +190,23 @@ PhysicsWorld::~PhysicsWorld() {
   OnShutdown();
 }
 
+namespace {
+// Asked for many times a step: found once per application (systems stay until it ends).
+struct InstalledPhysicsWorld {
+  PhysicsWorld* world = nullptr;
+};
+const AppStatic<InstalledPhysicsWorld> installedPhysicsWorld;
+}  // namespace
+
 PhysicsWorld& PhysicsWorld::Current() {
+  InstalledPhysicsWorld& installed = installedPhysicsWorld.Get();
+  if (installed.world) return *installed.world;
   Application& app = Application::Current();
-  if (auto* found = app.FindSystem<PhysicsWorld>()) return *found;
+  if (auto* found = app.FindSystem<PhysicsWorld>()) return *(installed.world = found);
   auto world = std::make_shared<PhysicsWorld>();
   PhysicsWorld& ref = *world;
   app.AddSystem(std::move(world));
+  installed.world = &ref;
   return ref;
 }
 

@@ -317,8 +317,12 @@ void RenderSystem::OnDraw() {
   RenderRegistry& registry = RenderRegistry::Get();
   const QualityLevel& quality = QualitySettings::Current();
 
-  std::vector<Camera*> cameras = registry.cameras;
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // The cameras by depth, then as registered; the list's storage is kept from frame to frame.
+  thread_local std::vector<Camera*> cameras;
+  cameras.assign(registry.cameras.begin(), registry.cameras.end());
+  const auto byDepth = [](Camera* a, Camera* b) { return a->depth < b->depth; };
+  if (!std::is_sorted(cameras.begin(), cameras.end(), byDepth))
+    std::stable_sort(cameras.begin(), cameras.end(), byDepth);
 
   // A nearer draw distance pulls the fog in with it, so that nothing pops out of clear air.
   float fogEnd = std::max(look.fogEnd, 0.01f);
@@ -491,7 +495,9 @@ void RenderSystem::OnDraw() {
       glDepthMask(GL_FALSE);
       glDisable(GL_CULL_FACE);
       gpu->sky.Use();
-      gpu->sky.Set("uInverseViewProjection", glm::inverse(viewProjection));
+      // Longer than a short string holds: made once, not every frame.
+      static const std::string kInverseViewProjection = "uInverseViewProjection";
+      gpu->sky.Set(kInverseViewProjection, glm::inverse(viewProjection));
       gpu->sky.Set("uTop", look.skyTop);
       gpu->sky.Set("uHorizon", look.skyHorizon);
       glBindVertexArray(gpu->emptyArray);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <glm/common.hpp>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/application.h"
 #include "engine/core/resources.h"
@@ -23,7 +24,9 @@ bool HasExtension(const std::string& name) {
 }
 
 bool IsSvg(const std::string& file) {
-  return std::filesystem::path(file).extension() == ".svg";
+  // As the path's extension would say, without making a path every frame.
+  const std::string_view name = std::string_view(file).substr(file.find_last_of('/') + 1);
+  return name.size() > 4 && name.ends_with(".svg");
 }
 
 /// Rasterising steps of about 9%: a picture that grows or shrinks in an animation gets a few sizes, not one
