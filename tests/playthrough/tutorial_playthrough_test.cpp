@@ -6,6 +6,7 @@
 #include "state/currencies/currency_manager.h"
 #include "state/save/save_manager.h"
 #include "state/tutorial/tutorial_manager.h"
+#include "state/weapons/weapon_manager.h"
 
 using namespace MenuTesting;
 using State::Tutorial::TutorialManager;
@@ -164,7 +165,7 @@ TEST(TutorialPlaythrough, ARestartInTheWorkshopLessonReplaysIt) {
 // On a 4:3 screen the advisor's speech panel lies over the weapon row that the cut-out shows; the row's
 // button must still take the tap, or the tutorial cannot go on.
 TEST(TutorialPlaythrough, TheWorkshopLessonGoesOnOnAFourByThreeScreen) {
-  auto game = StartGame({.dataDir = FreshDataFolder(), .window = true, .size = {1024, 768}});
+  auto game = StartGame({.dataDir = FreshDataFolder(), .window = true, .size = {800, 600}});
   AnswerAge(*game);
   ASSERT_TRUE(game->RunUntil([&] { return game->Find("Windows/TutorialOverlay/Full") != nullptr; }, 3));
   Settle(*game);
@@ -175,6 +176,26 @@ TEST(TutorialPlaythrough, TheWorkshopLessonGoesOnOnAFourByThreeScreen) {
   ASSERT_TRUE(game->RunUntil([] { return At(TutorialPhase::BuyFirstWeapon, 1); }, 2));
   Settle(*game);
   Screenshot(*game, "tutorial_weapon_row_4_3");
+  TapCutOut(*game);
+  EXPECT_TRUE(At(TutorialPhase::BuyFirstWeapon, 2));
+}
+
+// The workshop builds its weapon rows anew when a tier is chosen; the cut-out then follows the new row's buy
+// button instead of pointing on at the destroyed one, which would leave the tutorial stuck.
+TEST(TutorialPlaythrough, TheWorkshopLessonFollowsItsRowWhenTheRowsAreBuiltAgain) {
+  auto game = StartGame({.dataDir = FreshDataFolder(), .window = true});
+  AnswerAge(*game);
+  ASSERT_TRUE(game->RunUntil([&] { return game->Find("Windows/TutorialOverlay/Full") != nullptr; }, 3));
+  Settle(*game);
+  game->Tap({200, 200});
+  Settle(*game);
+  TapCutOut(*game);
+  ASSERT_TRUE(game->RunUntil([] { return At(TutorialPhase::BuyFirstWeapon, 1); }, 2));
+  Settle(*game);
+  auto weapons = State::Weapons::WeaponManager::Instance();
+  const auto& current = weapons->CurrentWeapon();
+  State::Weapons::WeaponManager::SelectTier->Invoke(current->content->parsedTiers->tierId);
+  Settle(*game);
   TapCutOut(*game);
   EXPECT_TRUE(At(TutorialPhase::BuyFirstWeapon, 2));
 }
