@@ -135,9 +135,10 @@ sleep 1.5
 xdotool keyup --window "$window" w
 sleep 0.5
 shot walked
-xdotool mousemove 700 360
-sleep 0.2
-xdotool mousemove 820 360
+for _ in $(seq 12); do
+  xdotool mousemove_relative -- 30 0
+  sleep 0.05
+done
 sleep 0.8
 shot turned
 xdotool mousedown 1
