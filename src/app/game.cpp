@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -31,15 +32,22 @@ void OnStopSignal(int) {
   stopRequested = true;
 }
 
-/// The shipped assets: $CORDON_ASSETS, else the folder the build was made from, else next to the program.
+/// The shipped assets: $CORDON_ASSETS; else, for an installed game, the data folder beside the
+/// program's own (bin/cordon finds share/cordon); else the source tree the build was made from; else
+/// an assets folder next to the program.
 std::filesystem::path FindAssets() {
-  std::error_code ec;
   if (const char* fromEnvironment = std::getenv("CORDON_ASSETS"); fromEnvironment && *fromEnvironment)
     return fromEnvironment;
+  std::error_code ec;
+  std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  auto hasAssets = [&](const std::filesystem::path& folder) {
+    return std::filesystem::is_directory(folder / "sprites", ec);
+  };
+  std::filesystem::path installed = (program / CORDON_INSTALLED_ASSET_DIR).lexically_normal();
+  if (!program.empty() && hasAssets(installed)) return installed;
   std::filesystem::path built = CORDON_BUILT_ASSET_DIR;
-  if (std::filesystem::is_directory(built, ec)) return built;
-  std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
-  return beside;
+  if (hasAssets(built)) return built;
+  return program / "assets";
 }
 
 void Loop(Engine::Application& app, Engine::GraphicsSystem& graphics) {
@@ -50,13 +58,9 @@ void Loop(Engine::Application& app, Engine::GraphicsSystem& graphics) {
     Clock::time_point now = Clock::now();
     double seconds = std::chrono::duration<double>(now - last).count();
     last = now;
-    if (app.IsPaused()) {
-      // Minimised: nothing is drawn and the game waits; only the platform's events are read.
-      graphics.OnInput();
-      graphics.GetWindow().SkipFrame();
-      continue;
-    }
-    app.Step(seconds);
+    // Minimised or hidden, the game sleeps until the platform has news (a tenth of a second at most, so
+    // that a stop signal is still seen) and draws nothing.
+    graphics.Turn(app, seconds);
   }
 }
 
@@ -98,7 +102,8 @@ int RunGame(const LaunchOptions& options) {
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   Engine::Application app(appOptions);
   Screens::DebugWindow::Enabled = options.debug;
-  Engine::Log::Infof("Cordon {} starting; data in {}", CORDON_VERSION, dataDir.string());
+  Engine::Log::Infof("Cordon {} starting; data in {}, assets in {}", CORDON_VERSION, dataDir.string(),
+                     assets.string());
 
   Engine::GraphicsSystem* graphics = nullptr;
   try {
