@@ -69,6 +69,16 @@ step() {
   return 1
 }
 shot() { import -window root "$shots/$1.png"; }
+# As `step`, for a guide's yellow button wherever the layout puts it in the level's middle (x y: where it
+# is looked for when none is seen).
+step_button() {
+  local name="$1" found
+  sleep 1
+  shot hint
+  found=$(python3 "$(dirname "$0")/find_button.py" "$shots/hint.png" 0 150 1000 450)
+  # shellcheck disable=SC2086
+  step "$name" ${found:-$2 $3}
+}
 # How many pixels of the region WxH+X+Y differ between two screenshots.
 differ() {
   convert "$shots/$1.png" -crop "$3" +repage "$work/a.png"
@@ -124,9 +134,9 @@ step "the advisor's welcome" 793 440 &&
   step "the main mission's pin" 640 220 &&
   step "the briefing's play" 926 543 &&
   { wait_log "Opening GameHud" 60 && pass "the mission starts" || fail "no mission"; } &&
-  step "the movement hint" 513 380 &&
-  step "the look hint" 766 380 &&
-  step "the tasks hint" 546 356
+  step_button "the movement hint" 513 380 &&
+  step_button "the look hint" 766 380 &&
+  step_button "the tasks hint" 546 356
 
 sleep 1.5
 shot level

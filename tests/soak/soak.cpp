@@ -393,10 +393,10 @@ class SoakRun {
   }
 
   /// A button that leads away from where the player is: the settings' way to the main menu, the visible
-  /// Back or Close button, or the one that goes on from a result or a hint.
+  /// Back or Close button, the one that goes on from a result or a hint, or the age question's confirm.
   Engine::Node* WayOutButton() {
     static const char* kNames[] = {"MainMenu", "Menu",    "Back",  "Close", "Continue",
-                                   "Ok",       "Collect", "Claim", "Skip"};
+                                   "Ok",       "Collect", "Claim", "Skip",  "Confirm"};
     std::vector<Engine::Node*> buttons = Buttons();
     for (const char* name : kNames)
       for (Engine::Node* button : buttons)
