@@ -29,6 +29,8 @@ if(CORDON_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # The system's fmt library is built by g++, whose names for some of its templates clang spells otherwise.
+  add_compile_definitions(FMT_HEADER_ONLY)
 endif()
 
 # cordon_library(NAME DEPS...): one library from every source below the current folder.
