@@ -2,6 +2,8 @@
 // the missions paid in the workshop, and when the tank is empty puts the phone down until it has refilled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,6 +42,17 @@ Engine::Node* Named(Engine::Node& root, const std::string& name) {
   for (Engine::Node* child : root.GetChildren())
     if (Engine::Node* found = Named(*child, name)) return found;
   return nullptr;
+}
+
+/// No error in the log, and no word of an exception, a missing id or a missing asset at any level.
+void ExpectCleanLog(const LogCapture& log) {
+  for (const auto& line : log.lines) {
+    EXPECT_LT(line.level, Engine::LogLevel::Error) << line.text;
+    std::string text = line.text;
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* word : {"exception", "missing", "no such", "not found", "unknown"})
+      EXPECT_EQ(text.find(word), std::string::npos) << line.text;
+  }
 }
 
 /// A player on the campaign: keeps count of what happened on the way.
@@ -298,7 +311,7 @@ TEST(CampaignByTouch, EveryStageIsWonWithWhatTheMissionsPayUntilTheRoadIsClosed)
     comingSoon = comingSoon ||
                  text->text == Ulvex::Localization::LocalizationManager::GetText("mission_coming_soon_title");
   EXPECT_TRUE(comingSoon);
-  for (const auto& line : log.lines) EXPECT_LT(line.level, Engine::LogLevel::Error) << line.text;
+  ExpectCleanLog(log);
 }
 
 TEST(CampaignByTouch, EachGoalIsStillWonAfterALossAndABombsClockLosesTheMission) {
@@ -317,7 +330,7 @@ TEST(CampaignByTouch, EachGoalIsStillWonAfterALossAndABombsClockLosesTheMission)
     player.VisitWorkshop();
   }
   EXPECT_EQ(player.deaths, 0) << "no attempt after a retry was lost";
-  for (const auto& line : log.lines) EXPECT_LT(line.level, Engine::LogLevel::Error) << line.text;
+  ExpectCleanLog(log);
 }
 
 /// Plays the first two stages with a workshop visit after each, and returns every file the game left in

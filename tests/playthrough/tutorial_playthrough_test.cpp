@@ -430,3 +430,15 @@ TEST(TutorialPlaythrough, TheWorkshopLessonFollowsItsRowWhenTheRowsAreBuiltAgain
   ASSERT_TRUE(PlayTo(player, kStops[3]));
   EXPECT_TRUE(At(TutorialPhase::BuyFirstWeapon, 2));
 }
+
+// On a 4:3 screen the advisor's speech panel would lie over the weapon row that the cut-out shows; the row's
+// button must still take the tap, or the tutorial cannot go on.
+TEST(TutorialPlaythrough, TheWorkshopLessonGoesOnOnAFourByThreeScreen) {
+  TouchPlayer player(
+      TouchPlayer::AsLeft{.dataDir = FreshDataFolder(), .window = ShotsWanted(), .size = {1024, 768}});
+  ASSERT_TRUE(player.started);
+  AnswerAge(player);
+  ASSERT_TRUE(PlayTo(player, {TutorialPhase::BuyFirstWeapon, 1, "weapon_row_4_3"}));
+  Screenshot(*player.game, "tutorial_weapon_row_4_3");
+  ASSERT_TRUE(PlayTo(player, {TutorialPhase::BuyFirstWeapon, 2, "equip_4_3"}));
+}

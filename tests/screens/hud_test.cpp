@@ -124,6 +124,20 @@ TEST_F(Hud, ATaskChangeRedrawsEveryRowWithTheMissionsCounters) {
   EXPECT_EQ(Row(1).taskIconImage->sprite, "TaskDeployPackagePlace");
 }
 
+TEST_F(Hud, TheWinningReportShowsEveryRowAtItsMaximumAndNoFurther) {
+  level.missions.missionTasks = {
+      Task(1, Goal::Find, InteractionTypes::Package, "task_find_package", true),
+      Task(2, Goal::Find, InteractionTypes::DeployPackagePlace, "task_deliver_package", true)};
+  OpenHud();
+  // The delivery finishes the chain with the count carried over from the pickup.
+  MissionGameplayController::ChangeTaskAction->Invoke(2, 1, InteractionTypes::DeployPackagePlace);
+  run.game.Step();
+
+  ASSERT_EQ(Rows().size(), 2u);
+  EXPECT_EQ(Row(0).targetInfoText->text, "Find the package 1 / 1");
+  EXPECT_EQ(Row(1).targetInfoText->text, "Deliver the package 1 / 1");
+}
+
 TEST_F(Hud, TheBombClockShowsOnlyDuringTheBombTaskAndCountsDownWholeSeconds) {
   level.missions.missionTasks = {Task(1, Goal::Bomb, InteractionTypes::BombKit, "task_take_bomb_kit", true),
                                  Task(2, Goal::Bomb, InteractionTypes::Bomb, "task_defuse_bomb")};

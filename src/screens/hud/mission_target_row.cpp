@@ -1,5 +1,7 @@
 #include "screens/hud/mission_target_row.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/core/node.h"
@@ -15,7 +17,9 @@ void MissionTargetRow::RefreshTarget(const Presentation::Gameplay::MissionTask& 
   if (taskBackgroundImage) taskBackgroundImage->sprite = defaultSprite;
   if (targetInfoText) {
     targetInfoText->color = task.finished ? finishedColor : unfinishedColor;
-    std::string counters = fmt::format("{} / {}", progress, maxProgress);
+    // The chain carries its count from task to task, so that the last report of a won mission arrives one
+    // past the maximum; a row never shows more than its task asks for.
+    std::string counters = fmt::format("{} / {}", std::min(progress, maxProgress), maxProgress);
     targetInfoText->text =
         Ulvex::Localization::LocalizationManager::GetText(task.LocalizationId(), {counters});
   }
