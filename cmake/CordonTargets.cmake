@@ -20,6 +20,19 @@ if(CORDON_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(CORDON_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "CORDON_FUZZ needs clang (libFuzzer)")
+  endif()
+  # Every library is instrumented for the fuzzers' coverage; only the fuzzers link libFuzzer's main. clang
+  # 14 cannot assemble the function check's prologue next to the coverage counters, so that check is off.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+  # The system's fmt library is built by g++, whose names for some of its templates clang spells otherwise.
+  add_compile_definitions(FMT_HEADER_ONLY)
+endif()
+
 # cordon_library(NAME DEPS...): one library from every source below the current folder.
 function(cordon_library name)
   cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})

@@ -18,6 +18,7 @@
 #include "state/currencies/currency_manager.h"
 #include "state/save/save_manager.h"
 #include "state/tutorial/tutorial_manager.h"
+#include "state/weapons/weapon_manager.h"
 #include "support/log_capture.h"
 
 using namespace TouchPlaying;
@@ -413,6 +414,21 @@ TEST(TutorialPlaythrough, AnAgeAnsweredAfterTheTutorialOpensTheRealMainMenu) {
   EXPECT_TRUE(IsOpen(WindowType::Weapon));
   EXPECT_FALSE(IsStandIn(WindowType::Weapon));
   ExpectCleanLog(log);
+}
+
+// The workshop builds its weapon rows anew when a tier is chosen; the cut-out then follows the new row's buy
+// button instead of pointing on at the destroyed one, which would leave the tutorial stuck.
+TEST(TutorialPlaythrough, TheWorkshopLessonFollowsItsRowWhenTheRowsAreBuiltAgain) {
+  TouchPlayer player(TouchPlayer::AsLeft{.dataDir = FreshDataFolder()});
+  ASSERT_TRUE(player.started);
+  AnswerAge(player);
+  ASSERT_TRUE(PlayTo(player, kStops[2]));
+  ASSERT_TRUE(At(TutorialPhase::BuyFirstWeapon, 1));
+  const auto& current = State::Weapons::WeaponManager::Instance()->CurrentWeapon();
+  State::Weapons::WeaponManager::SelectTier->Invoke(current->content->parsedTiers->tierId);
+  player.Calm();
+  ASSERT_TRUE(PlayTo(player, kStops[3]));
+  EXPECT_TRUE(At(TutorialPhase::BuyFirstWeapon, 2));
 }
 
 // On a 4:3 screen the advisor's speech panel would lie over the weapon row that the cut-out shows; the row's

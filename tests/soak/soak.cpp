@@ -35,9 +35,11 @@
 #include "engine/render/render_system.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/init/init_manager.h"
 #include "presentation/windows/window_manager.h"
+#include "screens/tutorial/tutorial_overlay.h"
 #include "services/remote_config/local_remote_config.h"
 #include "state/currencies/currency_types.h"
 #include "state/missions/missions_manager.h"
@@ -108,6 +110,8 @@ struct Settings {
   int probeEvery = 6000;
   int probePresses = 20;
   bool verbose = false;
+  /// Draws the frames and saves the one at a failure here (slower).
+  std::filesystem::path screenshots;
 };
 
 class SoakRun {
@@ -164,6 +168,7 @@ class SoakRun {
   GameDriver::Options DriverOptions() {
     GameDriver::Options options;
     options.size = size;
+    options.window = !settings.screenshots.empty();
     options.app.dataDir = folder;
     options.app.assetDir = settings.assets;
     options.app.logToFile = false;
@@ -388,10 +393,10 @@ class SoakRun {
   }
 
   /// A button that leads away from where the player is: the settings' way to the main menu, the visible
-  /// Back or Close button, or the one that goes on from a result or a hint.
+  /// Back or Close button, the one that goes on from a result or a hint, or the age question's confirm.
   Engine::Node* WayOutButton() {
     static const char* kNames[] = {"MainMenu", "Menu",    "Back",  "Close", "Continue",
-                                   "Ok",       "Collect", "Claim", "Skip"};
+                                   "Ok",       "Collect", "Claim", "Skip",  "Confirm"};
     std::vector<Engine::Node*> buttons = Buttons();
     for (const char* name : kNames)
       for (Engine::Node* button : buttons)
@@ -444,6 +449,25 @@ class SoakRun {
                        Presentation::Windows::WindowLayer::Top, Presentation::Windows::WindowLayer::Tutorial})
       if (const auto* stack = windows->Stack(layer); stack && stack->Peek())
         state += " top of " + Engine::EnumName(layer) + ": " + stack->Peek()->window->TypeName();
+    if (auto save = State::Core::Save::SaveManager::Instance(); save && save->state->currencyState) {
+      auto& money = *save->state->currencyState;
+      if (money.soft && money.hard)
+        state +=
+            " soft " + std::to_string(money.soft->amount) + " hard " + std::to_string(money.hard->amount);
+    }
+    if (auto tutorial = State::Tutorial::TutorialManager::Instance(); tutorial && !tutorial->state->finished)
+      state +=
+          " tutorial " + Engine::EnumName(tutorial->Phase()) + " step " + std::to_string(tutorial->Step());
+    if (Engine::Node* overlay = game->Find("Windows/TutorialOverlay"))
+      if (auto* tutorial = overlay->GetComponent<Screens::TutorialOverlay>();
+          tutorial && tutorial->overlayFocusTarget) {
+        Engine::Node& target = tutorial->overlayFocusTarget->GetNode();
+        const Engine::Rect rect = game->ScreenRect(target);
+        state += " cut-out on " + (target.GetParent() ? target.GetParent()->GetName() + "/" : std::string()) +
+                 target.GetName() + " at " + std::to_string(int(rect.x)) + "," + std::to_string(int(rect.y)) +
+                 " " + std::to_string(int(rect.width)) + "x" + std::to_string(int(rect.height)) +
+                 (target.IsActiveInHierarchy() ? "" : " (inactive)");
+      }
     Fail("no way back to the main menu in " + std::to_string(settings.probePresses) + " presses (" + path +
          "); open:" + open + ";" + state);
   }
@@ -453,6 +477,10 @@ class SoakRun {
     failure = what;
     std::printf("SOAK FAILURE seed %d frame %ld: %s\n  repeat: cordon_soak --seeds %d --frames %ld\n", seed,
                 Frames(), what.c_str(), seed, settings.frames);
+    if (game && !settings.screenshots.empty()) {
+      std::filesystem::create_directories(settings.screenshots);
+      game->SaveFrame(settings.screenshots / ("seed-" + std::to_string(seed) + ".png"));
+    }
     std::printf("  the log before it:\n");
     for (const std::string& line : recent) std::printf("    %s\n", line.c_str());
     std::fflush(stdout);
@@ -515,12 +543,14 @@ int main(int argc, char** argv) {
       settings.frames = std::stol(next());
     } else if (arg == "--probe-every") {
       settings.probeEvery = std::stoi(next());
+    } else if (arg == "--screenshots") {
+      settings.screenshots = next();
     } else if (arg == "--verbose") {
       settings.verbose = true;
     } else {
-      std::fprintf(
-          stderr,
-          "usage: cordon_soak [--seeds 1-8,12] [--frames N per seed] [--probe-every N] [--verbose]\n");
+      std::fprintf(stderr,
+                   "usage: cordon_soak [--seeds 1-8,12] [--frames N per seed] [--probe-every N] "
+                   "[--screenshots DIR] [--verbose]\n");
       return 2;
     }
   }

@@ -322,6 +322,15 @@ void TutorialController::PointAt(const std::string& targetId, const std::string&
     return;
   }
   Point(rect, DefaultArrow(*rect), advisorId, rightAdvisor);
+  // A list built anew destroys the control; the step then points at its successor.
+  if (TutorialOverlay* shown = Overlay()) {
+    Ref<TutorialController> self(*this);
+    shown->refocus = [self, targetId, advisorId, rightAdvisor] {
+      if (!self) return;
+      if (TutorialOverlay* overlay = self->Overlay()) overlay->ClearArrows();
+      self->PointAt(targetId, advisorId, rightAdvisor);
+    };
+  }
 }
 
 void TutorialController::PointAtMainPin() {

@@ -291,6 +291,7 @@ void TutorialOverlay::ShowFocusOverlay(RectTransform& focusedElement, TutorialAc
   SetShown(overlayPieceMid, true);
   overlayActive = true;
   overlayFocusTarget = Ref<RectTransform>(focusedElement);
+  focusOnControl = true;
   overlayPressedCallback = std::move(pressedCallback);
   overlayFocusPressedCallback = std::move(focusPressedCallback);
   Node& focused = focusedElement.GetNode();
@@ -331,6 +332,8 @@ void TutorialOverlay::HideOverlay() {
   overlayPressedCallback = nullptr;
   overlayFocusPressedCallback = nullptr;
   overlayFocusTarget = {};
+  focusOnControl = false;
+  refocus = nullptr;
   for (auto& piece : overlayPieces) SetShown(piece, false);
   SetShown(overlayPieceMid, false);
   SetShown(overlayFocusBorder, false);
@@ -541,7 +544,13 @@ void TutorialOverlay::KeepAdvisorsClear() {
 }
 
 void TutorialOverlay::OnLateFrame() {
-  if (!overlayFocusTarget) return;
+  if (!overlayFocusTarget) {
+    if (focusOnControl && refocus) {
+      TutorialAction again = refocus;
+      again();
+    }
+    return;
+  }
   Rect now = overlayFocusTarget->WorldRect();
   if (now.x != lastFocusRect.x || now.y != lastFocusRect.y || now.width != lastFocusRect.width ||
       now.height != lastFocusRect.height)

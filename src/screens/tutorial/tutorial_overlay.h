@@ -181,6 +181,9 @@ class TutorialOverlay : public Engine::Component {
   TutorialAction overlayFocusPressedCallback;
   Engine::Ref<Engine::RectTransform> overlayFocusTarget;
   TutorialAction overlayPressedCallback;
+  /// Points the cut-out again when its control is destroyed while shown (a list built anew under it); set
+  /// by whoever pointed, cleared when the overlay hides. Tried each frame until the control is back.
+  TutorialAction refocus;
 
   static constexpr const char* kTag = "[TutorialOverlay] ";
 
@@ -236,6 +239,8 @@ class TutorialOverlay : public Engine::Component {
   void KeepAdvisorsClear();
   /// The focus target's rectangle at the last layout, to see when it moved.
   Engine::Rect lastFocusRect;
+  /// The cut-out shows a control (which may since have been destroyed).
+  bool focusOnControl = false;
   /// The cut-out with its padding, in canvas units.
   Engine::Rect cutOutRect;
 };
