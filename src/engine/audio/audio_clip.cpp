@@ -245,7 +245,11 @@ class BackgroundDecoder {
   }
   ~BackgroundDecoder() {
     if (!worker.joinable()) return;
-    worker.request_stop();
+    {
+      // Under the lock, so that the worker cannot miss the wake-up between testing and waiting.
+      std::lock_guard lock(mutex);
+      worker.request_stop();
+    }
     wake.notify_one();
     worker.join();
   }
