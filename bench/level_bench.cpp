@@ -24,8 +24,8 @@
 #include "gameplay/core/game_controller.h"
 #include "gameplay/core/gameplay_manager.h"
 #include "gameplay/player/character.h"
-#include "gameplay/spawners/enemy_spawners.h"
 #include "gameplay/spawners/enemy_spawners_controller.h"
+#include "gameplay/spawners/single_enemy_spawner.h"
 #include "state/missions/missions_manager.h"
 
 namespace {
@@ -71,7 +71,7 @@ class Fight {
 
   int LiveZombies() const {
     auto* root = Presentation::Core::GameController::Instance->Get();
-    return root && root->enemySpawnersController ? root->enemySpawnersController->SpawnedEnemiesCount() : 0;
+    return root && root->enemySpawnersController ? root->enemySpawnersController->SpawnedEnemies() : 0;
   }
 
  private:

@@ -58,13 +58,9 @@ void Loop(Engine::Application& app, Engine::GraphicsSystem& graphics) {
     Clock::time_point now = Clock::now();
     double seconds = std::chrono::duration<double>(now - last).count();
     last = now;
-    if (app.IsPaused()) {
-      // Minimised: nothing is drawn and the game waits; only the platform's events are read.
-      graphics.OnInput();
-      graphics.GetWindow().SkipFrame();
-      continue;
-    }
-    app.Step(seconds);
+    // Minimised or hidden, the game sleeps until the platform has news (a tenth of a second at most, so
+    // that a stop signal is still seen) and draws nothing.
+    graphics.Turn(app, seconds);
   }
 }
 

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -46,10 +48,48 @@ constexpr const char* kSwipe = "Level/Canvas/Controls/SwipeArea";
 class TouchPlayer {
  public:
   /// `throughTutorial`: the player has been through the tutorial already.
-  explicit TouchPlayer(bool throughTutorial = true) {
+  explicit TouchPlayer(bool throughTutorial = true) : TouchPlayer(throughTutorial, 1, FreshDataFolder()) {}
+  /// The game's random numbers start from `randomSeed`; the data folder is `folder`. The device's clock
+  /// starts at the same moment in every run and moves with the frames, and with the hours the phone lies
+  /// unused.
+  TouchPlayer(bool throughTutorial, uint64_t randomSeed, const std::filesystem::path& folder)
+      : seed(randomSeed) {
+    Launch(folder);
+    if (throughTutorial) State::Tutorial::TutorialManager::Instance()->state->finished = true;
+    // A first start asks the player's age.
+    if (IsOpen(WindowType::AgeTagPopup)) {
+      game->Component<Engine::Slider>("Windows/AgeTagPopup/Panel/AgeSlider/Slider").SetValue(30);
+      game->Tap("Windows/AgeTagPopup/Panel/Actions/Confirm");
+      Calm();
+    }
+  }
+
+  /// Says that the game starts on a data folder as it was left, a first start there still asking the age.
+  struct AsLeft {
+    std::filesystem::path dataDir;
+    /// Draws the frames, so that they can be saved.
+    bool window = false;
+    /// The screen in pixels.
+    glm::ivec2 size{1280, 720};
+  };
+  explicit TouchPlayer(const AsLeft& start) : window(start.window), size(start.size) {
+    Launch(start.dataDir);
+  }
+
+  /// Starts the game on `folder` and waits, as a player does, for the first screen.
+  void Launch(const std::filesystem::path& folder) {
+    dataDir = folder;
     GameDriver::Options options;
-    options.app.dataDir = FreshDataFolder();
-    options.setup = [](Engine::Application& app) {
+    options.window = window;
+    options.size = size;
+    options.app.dataDir = folder;
+    options.app.seed = seed;
+    options.setup = [away = away](Engine::Application& app) {
+      app.GetTime().SetWallClock([&app, away] {
+        const auto played = std::chrono::duration_cast<Engine::WallClock::duration>(
+            std::chrono::duration<double>(app.GetTime().RealTime()));
+        return kFirstStart + played + *away;
+      });
       Engine::RenderSystem::Install(app);
       App::StartGame(app);
     };
@@ -58,13 +98,23 @@ class TouchPlayer {
     started =
         game->RunUntil([] { return InitManager::Last() == State::Core::Init::InitPhase::Completed; }, 30);
     Calm();
-    if (throughTutorial) State::Tutorial::TutorialManager::Instance()->state->finished = true;
-    // A first start asks the player's age.
-    if (IsOpen(WindowType::AgeTagPopup)) {
-      game->Component<Engine::Slider>("Windows/AgeTagPopup/Panel/AgeSlider/Slider").SetValue(30);
-      game->Tap("Windows/AgeTagPopup/Panel/Actions/Confirm");
-      Calm();
-    }
+  }
+
+  /// The player closes the game and starts it again on the same data.
+  void Restart() {
+    LiftThumb();
+    game.reset();
+    Launch(dataDir);
+  }
+
+  /// The moment the device's clock shows at the first frame.
+  static constexpr Engine::WallClock::time_point kFirstStart{std::chrono::seconds(1'780'308'000)};
+
+  /// The phone lies unused for `minutes` (the game stays open; its clock jumps ahead).
+  void PutDown(double minutes) {
+    *away +=
+        std::chrono::duration_cast<Engine::WallClock::duration>(std::chrono::duration<double>(minutes * 60));
+    game->Wait(1.5);  // the once-a-second refills notice
   }
 
   /// The node marked for the tutorial as `id` inside `window`.
@@ -123,7 +173,7 @@ class TouchPlayer {
     Look(glm::clamp(glm::vec2(yaw, -pitch) * pixelsPerDegree, glm::vec2(-200), glm::vec2(200)));
   }
   void Look(glm::vec2 pixels) {
-    const glm::vec2 centre = game->ScreenCentre(game->Get(kSwipe));
+    const glm::vec2 centre = ThumbRest();
     if (!thumbDown || glm::length(thumbAt + pixels - centre) > 300) {
       LiftThumb();
       game->Down(centre, 1);
@@ -133,6 +183,17 @@ class TouchPlayer {
     }
     thumbAt += pixels;
     game->Move(thumbAt, 1);
+  }
+  /// Where the right thumb rests on the swipe area: its middle, or on a narrow screen, where the stick's
+  /// area reaches over that middle, the nearest free spot to its right.
+  glm::vec2 ThumbRest() const {
+    Engine::Node& swipe = game->Get(kSwipe);
+    const Engine::Rect area = game->ScreenRect(swipe);
+    for (float x = area.Centre().x; x < area.x + area.width; x += 20) {
+      Engine::Node* hit = game->HitAt({x, area.Centre().y});
+      if (hit && (hit == &swipe || hit->IsChildOf(swipe))) return {x, area.Centre().y};
+    }
+    return area.Centre();
   }
   void LiftThumb() {
     if (thumbDown) game->Up(thumbAt, 1);
@@ -145,9 +206,16 @@ class TouchPlayer {
             bool hunt = false) {
     glm::vec2 thumb = game->ScreenCentre(game->Get(kStick));
     bool walking = false;
+    bool backing = false;
+    glm::vec3 stuckFrom{};
+    double stuckSince = 0;
+    float sideStep = 100;
+    Engine::Node* watched = nullptr;
+    float watchedHealth = 0;
+    double watchedSince = 0;
     for (double t = 0; t < seconds; t += 0.07) {
       if (done()) {
-        if (walking) game->Up(thumb + glm::vec2(0, -100), 0);
+        if (walking) game->Up(thumb + glm::vec2(0, backing ? 100 : -100), 0);
         LiftThumb();
         return true;
       }
@@ -166,8 +234,17 @@ class TouchPlayer {
       if (zombie && !hunt && glm::distance(zombie->GetPosition(), eye) > 10) zombie = nullptr;
       if (zombie) {
         goal = zombie->GetPosition();
-        lift = 1.4f;
-        keep = 12;  // shoots from a distance rather than walking into their arms
+        lift = BodyHeight(*zombie);
+        keep = standOff;  // shoots from a distance rather than walking into their arms
+        // A zombie whose bar does not go down while the crosshair is on it stands behind something: the
+        // player walks round to it.
+        const float health = zombie->GetComponent<Presentation::Core::Enemies::BaseEnemy>()->health;
+        if (zombie != watched || health < watchedHealth) {
+          watched = zombie;
+          watchedHealth = health;
+          watchedSince = t;
+        }
+        if (t - watchedSince > 1.5) keep = 3;
       } else if (target) {
         goal = target->GetPosition();
       } else {
@@ -189,19 +266,47 @@ class TouchPlayer {
       yaw = std::remainder(yaw, 360.0f);
       const float pitch = glm::degrees(std::atan2(aim.y, flat)) - player.cameraLook->Pitch();
       bool walk = flat > keep && std::abs(yaw) < 30;
-      if (walk && !walking) {
+      // A player who backs away keeps out of a zombie's reach while shooting it.
+      const bool back = zombie && keep > 3 && flat < backAwayWithin && std::abs(yaw) < 45;
+      const glm::vec2 push(0, back ? 100 : -100);
+      if ((walk || back) && (!walking || back != backing)) {
+        if (walking) game->Up(thumb + glm::vec2(0, backing ? 100 : -100), 0);
         game->Down(thumb, 0);
-        game->Move(thumb + glm::vec2(0, -100), 0);
-      } else if (!walk && walking) {
-        game->Up(thumb + glm::vec2(0, -100), 0);
+        game->Move(thumb + push, 0);
+      } else if (!walk && !back && walking) {
+        game->Up(thumb + glm::vec2(0, backing ? 100 : -100), 0);
       }
-      walking = walk;
+      walking = walk || back;
+      backing = back;
+      // Walking but going nowhere: caught on an edge. A step to the side and back gets round it.
+      const glm::vec3 feet = player.GetNode().GetPosition();
+      if (!walking || glm::distance(feet, stuckFrom) > 0.3f) {
+        stuckFrom = feet;
+        stuckSince = t;
+      } else if (t - stuckSince > 1.5) {
+        game->Up(thumb + push, 0);
+        game->Down(thumb, 0);
+        sideStep = -sideStep;
+        game->Move(thumb + glm::vec2(sideStep, 30), 0);
+        game->Wait(0.8);
+        game->Up(thumb + glm::vec2(sideStep, 30), 0);
+        walking = backing = false;
+        stuckSince = t;
+      }
       if (std::abs(yaw) > 0.5f || std::abs(pitch) > 0.5f) Swipe(yaw, pitch);
       game->Wait(0.05);
     }
-    if (walking) game->Up(thumb + glm::vec2(0, -100), 0);
+    if (walking) game->Up(thumb + glm::vec2(0, backing ? 100 : -100), 0);
     LiftThumb();
     return done();
+  }
+
+  /// Where to aim at a zombie: two thirds of the way up to the bar over its head, its middle for a big one as
+  /// for a small one.
+  static float BodyHeight(Engine::Node& zombie) {
+    for (Engine::Node* part : zombie.GetChildren())
+      if (part->GetName() == "HealthBar") return 0.7f * (part->GetPosition().y - zombie.GetPosition().y);
+    return 1.4f;
   }
 
   /// The living zombie nearest to `eye`, or null.
@@ -240,9 +345,18 @@ class TouchPlayer {
     pixelsPerDegree = 100 / turned;
   }
 
+  std::shared_ptr<Engine::WallClock::duration> away = std::make_shared<Engine::WallClock::duration>();
   std::unique_ptr<GameDriver> game;
+  std::filesystem::path dataDir;
+  uint64_t seed = 1;
+  bool window = false;
+  glm::ivec2 size{1280, 720};
   bool started = false;
   float pixelsPerDegree = 2;
+  /// Within this many metres of a zombie the player walks backwards while shooting; 0 never.
+  float backAwayWithin = 0;
+  /// How far from a zombie the player stops to shoot it.
+  float standOff = 12;
   bool thumbDown = false;
   glm::vec2 thumbAt{};
 };

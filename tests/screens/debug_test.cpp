@@ -346,11 +346,11 @@ TEST(DebugWindow, ReachesIntoARunningLevel) {
   EXPECT_EQ(spawners->maxEnemiesOnMap, 120);
   EXPECT_EQ(debug.game.Component<Engine::Text>(std::string(kPanel) + "/Content/Enemies/Cap/Caption").text,
             "Max enemies on scene: 120");
-  size_t before = spawners->SpawnedEnemies().size();
+  int before = spawners->SpawnedEnemies();
   debug.Enter("Enemies/Spawn/Amount", "3");
   debug.Press("Enemies/Spawn/Spawn");
   debug.game.Step(2);
-  EXPECT_GT(Screens::RunningSpawners()->SpawnedEnemies().size(), before);
+  EXPECT_GT(Screens::RunningSpawners()->SpawnedEnemies(), before);
 
   debug.game.Tap(std::string(kPanel) + "/Close");
   debug.game.Wait(0.6);

@@ -184,7 +184,7 @@ TEST_F(Hud, CountsTheLiveZombiesAgainstTheLevelsLimitWhenAsked) {
   level.spawners.maxEnemiesOnMap = 40;
   TheHud().OnCreateEnemy();
   EXPECT_EQ(TheHud().zombiesOnSceneText->text,
-            "Zombies on scene: " + std::to_string(level.spawners.SpawnedEnemies().size()) + " / 40");
+            "Zombies on scene: " + std::to_string(level.spawners.SpawnedEnemies()) + " / 40");
 }
 
 // The level goes before the HUD's close has finished: nothing may touch the character that went with it.

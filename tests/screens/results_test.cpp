@@ -184,7 +184,7 @@ TEST(LosePopup, RetryRestartsTheMissionOnceAndUnpauses) {
   EXPECT_FALSE(GameplayManager::IsPaused.Get());
   EXPECT_FALSE(run.IsOpen(WindowType::MissionLosePopup));
   EXPECT_TRUE(run.IsOpen(WindowType::GameHud)) << "the level goes on";
-  EXPECT_TRUE(level.spawners.SpawnedEnemies().empty());
+  EXPECT_TRUE(level.spawners.AllEnemiesOnMap().empty());
 
   // The next loss opens the popup afresh: its retry acts again.
   run.Open(WindowType::MissionLosePopup);

@@ -18,6 +18,7 @@
 #include "state/remote/remote_config.h"
 #include "state/save/save_manager.h"
 #include "state/settings/setting_manager.h"
+#include "support/log_capture.h"
 
 using namespace MenuTesting;
 using Presentation::Settings::SettingsPopup;
@@ -217,7 +218,9 @@ TEST(Settings, ControlSwitchesActOnTheLevelsControlsOnly) {
   switchNode.SetActive(true);
   s.game->Step();
   EXPECT_EQ(label.GetComponent<Engine::Text>()->text, "Double tap to aip ON");
+  LogCapture log;
   aim.Click();
+  EXPECT_TRUE(log.Contains("Enabled: False"));
   EXPECT_FALSE(controls.IsAimDoubleTapOn);
   EXPECT_EQ(label.GetComponent<Engine::Text>()->text, "Double tap to aip OFF");
 

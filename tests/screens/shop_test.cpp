@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "presentation/widgets/animation_fly_object.h"
+#include "presentation/widgets/object_receive_animation.h"
 #include "shop_screens_fixture.h"
 #include "state/shop/shop_manager.h"
 #include "state/weapons/weapon_manager.h"
 
+using Fly = Presentation::Widgets::ObjectReceiveAnimation;
 using State::Shop::ShopManager;
 
 namespace {
@@ -47,8 +50,20 @@ TEST_F(Shop, APackIsBoughtThroughTheStoresTestSheetAndKeptAfterARestart) {
   EXPECT_EQ(TextAt(Card("Hard", "Pack0") + "/Buy/Label"), "0.99 USD");
   Shot("shop-packs");
   int before = Currencies().Hard().Amount();
+  auto fly = Presentation::Widgets::ObjectReceiveAnimation::Instance.Get();
+  ASSERT_TRUE(fly);
+  auto hardCoinsFly = [&fly] {
+    return fly->hardObjects && fly->hardObjects->animQueue.size() < static_cast<size_t>(Fly::kIconsPerSet);
+  };
+  EXPECT_FALSE(hardCoinsFly());
   Tap(Card("Hard", "Pack0") + "/Buy");
-  AnswerSheet(1);
+  ASSERT_TRUE(game->RunUntil([] { return WindowManager::Instance()->IsOpen(WindowType::GenericPopup); }, 3));
+  game->Wait(0.5);
+  game->Tap(game->ScreenCentre(*game->Get("Windows/GenericPopup/Panel/Buttons").GetChildren().at(1)));
+  EXPECT_TRUE(game->RunUntil(hardCoinsFly, 1)) << "hard coins fly from the pack to their counter";
+  game->Wait(0.4);
+  Shot("shop-pack-coins");
+  game->Wait(0.6);
   EXPECT_EQ(Currencies().Hard().Amount(), before + 80);
   Restart();
   EXPECT_EQ(Currencies().Hard().Amount(), before + 80);

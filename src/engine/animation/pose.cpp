@@ -58,9 +58,7 @@ void Skeleton::Apply(const Pose& pose) const {
     const BoneTransform& bone = pose.bones[i];
     Node* node = bones[i].Get();
     if (!bone.animated || !node) continue;
-    node->SetLocalPosition(bone.position);
-    node->SetLocalRotation(bone.rotation);
-    node->SetLocalScale(bone.scale);
+    node->SetLocalTransform(bone.position, bone.rotation, bone.scale);
   }
 }
 

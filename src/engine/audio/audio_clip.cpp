@@ -1,10 +1,16 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+
+#include <pthread.h>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -175,27 +181,94 @@ std::shared_ptr<AudioClip> Silent(std::string name) {
   return std::make_shared<AudioClip>(std::move(name), std::vector<int16_t>{}, 1, 44100);
 }
 
-// `label` names the file in the one error line a broken file gets.
-std::shared_ptr<AudioClip> DecodeAs(std::string name, const std::string& label,
-                                    std::span<const std::byte> data) {
-  try {
-    auto starts = [&](const char* tag) { return data.size() >= 4 && std::memcmp(data.data(), tag, 4) == 0; };
-    Pcm pcm;
-    if (starts("OggS")) {
-      pcm = DecodeVorbis(data);
-    } else if (starts("RIFF")) {
-      pcm = DecodeWav(data);
-    } else {
-      throw std::runtime_error("neither Ogg Vorbis nor WAV");
-    }
-    ReduceChannels(pcm);
-    if (pcm.samples.empty()) throw std::runtime_error("no samples");
-    return std::make_shared<AudioClip>(std::move(name), std::move(pcm.samples), pcm.channels, pcm.sampleRate);
-  } catch (const std::exception& error) {
-    Log::Error(fmt::format("Sound file {} is broken ({}); it plays as silence", label, error.what()));
-    return Silent(std::move(name));
+/// Throws what is wrong with a file that is neither readable Ogg Vorbis nor WAV.
+Pcm DecodeFile(std::span<const std::byte> data) {
+  auto starts = [&](const char* tag) { return data.size() >= 4 && std::memcmp(data.data(), tag, 4) == 0; };
+  Pcm pcm;
+  if (starts("OggS")) {
+    pcm = DecodeVorbis(data);
+  } else if (starts("RIFF")) {
+    pcm = DecodeWav(data);
+  } else {
+    throw std::runtime_error("neither Ogg Vorbis nor WAV");
   }
+  ReduceChannels(pcm);
+  if (pcm.samples.empty()) throw std::runtime_error("no samples");
+  return pcm;
 }
+
+}  // namespace
+
+struct AudioClip::Decoding {
+  std::string label;
+  std::vector<std::byte> encoded;  // emptied once decoded
+  std::once_flag once;
+  std::string error;
+  bool errorReported = false;  // only the main thread asks
+  AudioClip::Pcm pcm;
+
+  /// Safe from any thread; the first caller decodes, the others wait for it.
+  void Run() {
+    std::call_once(once, [this] {
+      try {
+        ::Engine::Pcm decoded = DecodeFile(encoded);
+        pcm = {std::move(decoded.samples), decoded.channels, decoded.sampleRate};
+      } catch (const std::exception& failure) {
+        error = failure.what();
+      }
+      encoded = {};
+    });
+  }
+};
+
+namespace {
+
+/// One thread that decodes loaded clips in the order they were loaded, while the game goes on. It holds
+/// the clips weakly: a clip dropped before its turn is skipped. Joined at exit.
+class BackgroundDecoder {
+ public:
+  static BackgroundDecoder& Get() {
+    static BackgroundDecoder decoder;
+    return decoder;
+  }
+  void Add(const std::shared_ptr<AudioClip::Decoding>& clip) {
+    {
+      std::lock_guard lock(mutex);
+      queue.push_back(clip);
+      if (!worker.joinable())
+        worker = std::jthread([this](std::stop_token stop) {
+          pthread_setname_np(pthread_self(), "cordon-sounds");
+          Run(stop);
+        });
+    }
+    wake.notify_one();
+  }
+  ~BackgroundDecoder() {
+    if (!worker.joinable()) return;
+    worker.request_stop();
+    wake.notify_one();
+    worker.join();
+  }
+
+ private:
+  void Run(const std::stop_token& stop) {
+    while (true) {
+      std::weak_ptr<AudioClip::Decoding> next;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [&] { return stop.stop_requested() || !queue.empty(); });
+        if (stop.stop_requested()) return;
+        next = std::move(queue.front());
+        queue.pop_front();
+      }
+      if (std::shared_ptr<AudioClip::Decoding> clip = next.lock()) clip->Run();
+    }
+  }
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<std::weak_ptr<AudioClip::Decoding>> queue;
+  std::jthread worker;
+};
 
 }  // namespace
 
@@ -211,12 +284,22 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
     Log::Error(fmt::format("Sound file {} could not be read; it plays as silence", path.string()));
     return Silent(std::move(name));
   }
-  return DecodeAs(std::move(name), path.string(), std::as_bytes(std::span(bytes)));
+  const auto data = std::as_bytes(std::span(bytes));
+  auto clip = std::make_shared<AudioClip>(std::move(name), path.string(),
+                                          std::vector<std::byte>(data.begin(), data.end()));
+  // Long sounds (music) decode when first played: most of them are never needed at once, and decoded they
+  // take ten times their file's size.
+  constexpr size_t kDecodedAhead = 128 * 1024;
+  if (bytes.size() <= kDecodedAhead) BackgroundDecoder::Get().Add(clip->decoding);
+  return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::span<const std::byte> data) {
   std::string label = name;
-  return DecodeAs(std::move(name), label, data);
+  auto clip = std::make_shared<AudioClip>(std::move(name), std::move(label),
+                                          std::vector<std::byte>(data.begin(), data.end()));
+  clip->Decoded();
+  return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<int16_t> samples,
@@ -227,9 +310,33 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
 }
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int sampleRate)
-    : name(std::move(name)), samples(std::move(samples)), channels(channels), sampleRate(sampleRate) {
+    : name(std::move(name)), decoding(std::make_shared<Decoding>()) {
+  Pcm& pcm = decoding->pcm;
+  pcm = {std::move(samples), channels, sampleRate};
   // Whole frames only.
-  this->samples.resize(this->samples.size() / static_cast<size_t>(channels) * static_cast<size_t>(channels));
+  pcm.samples.resize(pcm.samples.size() / static_cast<size_t>(channels) * static_cast<size_t>(channels));
+  std::call_once(decoding->once, [] {});
+}
+
+AudioClip::AudioClip(std::string name, std::string label, std::vector<std::byte> encoded)
+    : name(std::move(name)), decoding(std::make_shared<Decoding>()) {
+  decoding->label = std::move(label);
+  decoding->encoded = std::move(encoded);
+}
+
+const AudioClip::Pcm& AudioClip::Decoded() const {
+  decoding->Run();
+  if (!decoding->error.empty() && !decoding->errorReported) {
+    decoding->errorReported = true;
+    Log::Error(
+        fmt::format("Sound file {} is broken ({}); it plays as silence", decoding->label, decoding->error));
+  }
+  return decoding->pcm;
+}
+
+size_t AudioClip::Frames() const {
+  const Pcm& decoded = Decoded();
+  return decoded.channels > 0 ? decoded.samples.size() / static_cast<size_t>(decoded.channels) : 0;
 }
 
 AudioClip::~AudioClip() {
@@ -245,12 +352,15 @@ AudioClip::~AudioClip() {
 }
 
 float AudioClip::Length() const {
-  return static_cast<float>(Frames()) / static_cast<float>(sampleRate);
+  return static_cast<float>(Frames()) / static_cast<float>(Decoded().sampleRate);
 }
 
 uint32_t AudioClip::Buffer(bool mono) const {
   AudioSystem* system = AudioSystem::Current();
   if (!system || !system->IsAudible() || IsEmpty()) return 0;
+  const std::vector<int16_t>& samples = decoding->pcm.samples;
+  const int channels = decoding->pcm.channels;
+  const int sampleRate = decoding->pcm.sampleRate;
   if (bufferEpoch != system->Epoch()) {
     buffers[0] = buffers[1] = 0;
     bufferEpoch = system->Epoch();

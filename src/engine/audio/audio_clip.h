@@ -1,7 +1,9 @@
 #pragma once
 /// A decoded sound: 16-bit PCM in memory, mono or stereo. Clips are shared (a sound list, the sources
 /// that play it), so they live in `shared_ptr`s. Loading never fails: a missing or broken file logs one
-/// error naming it and gives a silent clip.
+/// error naming it and gives a silent clip. A short loaded file is decoded on a background thread, so that
+/// the start-up does not wait for every sound, and a long one (music) when first needed; the first question
+/// about a clip's samples waits for (or does) that decoding, and a broken file's error is logged then.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,30 +26,40 @@ class AudioClip {
                                                 int sampleRate);
 
   AudioClip(std::string name, std::vector<int16_t> samples, int channels, int sampleRate);
+  /// A clip to be decoded from `encoded` when first needed; `label` names the file in an error.
+  AudioClip(std::string name, std::string label, std::vector<std::byte> encoded);
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
   const std::string& Name() const { return name; }
-  int Channels() const { return channels; }
-  int SampleRate() const { return sampleRate; }
+  int Channels() const { return Decoded().channels; }
+  int SampleRate() const { return Decoded().sampleRate; }
   /// Sample frames (one sample per channel each).
-  size_t Frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
+  size_t Frames() const;
   /// Seconds at pitch 1.
   float Length() const;
   /// True for the silent stand-in of a file that could not be read: sources play nothing for it.
-  bool IsEmpty() const { return samples.empty(); }
-  std::span<const int16_t> Samples() const { return samples; }
+  bool IsEmpty() const { return Decoded().samples.empty(); }
+  std::span<const int16_t> Samples() const { return Decoded().samples; }
 
   /// The OpenAL buffer of the current audio system, made on first use; `mono` asks for a down-mix, which
   /// spatial sources need. 0 without a device. (OpenAL types stay out of this header.)
   uint32_t Buffer(bool mono) const;
 
+  struct Pcm {
+    std::vector<int16_t> samples;
+    int channels = 1;
+    int sampleRate = 44100;
+  };
+  /// The file and its decoding, shared with the background thread (which holds it weakly).
+  struct Decoding;
+  /// The decoded sound, decoded now unless that was done; a broken file's error is logged at the first ask.
+  const Pcm& Decoded() const;
+
  private:
   std::string name;
-  std::vector<int16_t> samples;
-  int channels = 1;
-  int sampleRate = 44100;
+  std::shared_ptr<Decoding> decoding;
   // Buffers belong to one opening of the audio system; `bufferEpoch` says which.
   mutable uint32_t buffers[2] = {0, 0};  // [0] as decoded, [1] mono down-mix
   mutable uint64_t bufferEpoch = 0;

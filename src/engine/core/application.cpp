@@ -63,15 +63,24 @@ void Application::AddSystem(std::shared_ptr<System> system) {
   std::stable_sort(systems.begin(), systems.end(), [](auto& a, auto& b) { return a->Order() < b->Order(); });
 }
 
+template <class F>
+void Application::ForEachSystem(F&& call) {
+  // Over a snapshot: a stage may add systems.
+  std::vector<System*> snapshot = std::move(systemsScratch);
+  snapshot.clear();
+  for (auto& system : systems) snapshot.push_back(system.get());
+  for (System* system : snapshot) call(*system);
+  systemsScratch = std::move(snapshot);
+}
+
 void Application::RunStage(void (System::*stage)()) {
-  auto snapshot = systems;
-  for (auto& system : snapshot) {
+  ForEachSystem([stage](System& system) {
     try {
-      (system.get()->*stage)();
+      (system.*stage)();
     } catch (...) {
       Log::Exception(std::current_exception(), "engine system");
     }
-  }
+  });
 }
 
 void Application::Post(std::function<void()> work) {
@@ -109,7 +118,8 @@ void Application::SetFocused(bool value) {
 
 uint64_t Application::AddDelayedCall(Handle owner, double delay, double repeat, std::function<void()> call) {
   uint64_t id = nextDelayedCall++;
-  delayedCalls.push_back({id, owner, time.GameTime() + std::max(0.0, delay), repeat, std::move(call)});
+  delayedCalls.push_back({id, owner, time.GameTime() + std::max(0.0, delay), repeat,
+                          std::make_shared<std::function<void()>>(std::move(call))});
   return id;
 }
 
@@ -128,7 +138,8 @@ bool Application::HasDelayedCall(uint64_t id) const {
 
 void Application::RunDelayedCalls() {
   double now = time.GameTime();
-  std::vector<uint64_t> due;
+  std::vector<uint64_t> due = std::move(dueScratch);
+  due.clear();
   for (auto& call : delayedCalls)
     if (call.due <= now) due.push_back(call.id);
   for (uint64_t id : due) {
@@ -138,18 +149,19 @@ void Application::RunDelayedCalls() {
       delayedCalls.erase(it);
       continue;
     }
-    std::function<void()> call = it->call;
+    std::shared_ptr<std::function<void()>> call = it->call;
     if (it->repeat > 0) {
       it->due += it->repeat;
     } else {
       delayedCalls.erase(it);
     }
     try {
-      call();
+      (*call)();
     } catch (...) {
       Log::Exception(std::current_exception(), "delayed call");
     }
   }
+  dueScratch = std::move(due);
 }
 
 void Application::Step(double seconds) {
@@ -164,12 +176,12 @@ void Application::Step(double seconds) {
   while (physicsAccumulator >= time.FixedDeltaTime()) {
     physicsAccumulator -= time.FixedDeltaTime();
     world->RunCallback(Callback::PhysicsStep);
-    for (auto& system : std::vector(systems)) system->OnPhysicsStep(time.FixedDeltaTime());
+    ForEachSystem([this](System& system) { system.OnPhysicsStep(time.FixedDeltaTime()); });
   }
   scheduler.Process(TaskPoint::Update, time.GameTime(), time.RealTime());
   world->RunCallback(Callback::Frame);
   RunDelayedCalls();
-  for (auto& system : std::vector(systems)) system->OnAnimate(time.DeltaTime());
+  ForEachSystem([this](System& system) { system.OnAnimate(time.DeltaTime()); });
   scheduler.Process(TaskPoint::PreLateUpdate, time.GameTime(), time.RealTime());
   world->RunCallback(Callback::LateFrame);
   world->FlushDestroyed();

@@ -91,6 +91,8 @@ class Application {
 
  private:
   void RunStage(void (System::*stage)());
+  template <class F>
+  void ForEachSystem(F&& call);
   void RunDelayedCalls();
   void DrainPosted();
 
@@ -99,7 +101,8 @@ class Application {
     Handle owner;
     double due;
     double repeat;
-    std::function<void()> call;
+    // Shared, so that running a call (which may cancel it) copies no callable.
+    std::shared_ptr<std::function<void()>> call;
   };
 
   ApplicationOptions options;
@@ -110,6 +113,9 @@ class Application {
   std::vector<std::shared_ptr<System>> systems;
   std::vector<std::shared_ptr<void>> statics;
   std::vector<DelayedCall> delayedCalls;
+  // Storage kept from frame to frame for the lists a frame makes (taken while in use).
+  std::vector<System*> systemsScratch;
+  std::vector<uint64_t> dueScratch;
   uint64_t nextDelayedCall = 1;
   std::mutex postedMutex;
   std::vector<std::function<void()>> posted;

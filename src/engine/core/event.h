@@ -3,6 +3,7 @@
 /// a handler may unsubscribe itself or others, or destroy its owner, and the raise goes on safely. A handler
 /// whose owner has been destroyed never runs. Exceptions from a handler leave the raise.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,20 +30,28 @@ class Event {
   }
 
   void Unsubscribe(SubscriptionId id) {
-    std::erase_if(entries, [id](const Entry& entry) { return entry.id == id; });
+    if (!entries) return;
+    std::vector<Entry>& list = Writable();
+    list.erase(std::remove_if(list.begin(), list.end(), [id](const Entry& entry) { return entry.id == id; }),
+               list.end());
   }
   void UnsubscribeOwner(const Object& owner) {
+    if (!entries) return;
     Handle handle = owner.GetHandle();
-    std::erase_if(entries, [handle](const Entry& entry) { return entry.owner == handle; });
+    std::vector<Entry>& list = Writable();
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [handle](const Entry& entry) { return entry.owner == handle; }),
+               list.end());
   }
-  void Clear() { entries.clear(); }
-  bool Empty() const { return entries.empty(); }
-  size_t Count() const { return entries.size(); }
+  void Clear() { entries.reset(); }
+  bool Empty() const { return !entries || entries->empty(); }
+  size_t Count() const { return entries ? entries->size() : 0; }
 
   void Invoke(Args... args) const {
-    if (entries.empty()) return;
-    std::vector<Entry> snapshot = entries;
-    for (const Entry& entry : snapshot) {
+    if (Empty()) return;
+    // The list is copied on write: while it runs, this raise holds the list as it was.
+    std::shared_ptr<const std::vector<Entry>> snapshot = entries;
+    for (const Entry& entry : *snapshot) {
       if (entry.owner.index != 0 && !Object::Resolve(entry.owner)) continue;
       std::shared_ptr<Handler> handler = entry.handler;  // keeps the callable alive while it runs
       (*handler)(args...);
@@ -59,11 +68,19 @@ class Event {
 
   SubscriptionId Add(Handle owner, Handler handler) {
     SubscriptionId id = detail::NextSubscriptionId();
-    entries.push_back({id, owner, std::make_shared<Handler>(std::move(handler))});
+    Writable().push_back({id, owner, std::make_shared<Handler>(std::move(handler))});
     return id;
   }
+  /// The list to change: copied first when a raise (or a copy of the event) still holds it.
+  std::vector<Entry>& Writable() {
+    if (!entries)
+      entries = std::make_shared<std::vector<Entry>>();
+    else if (entries.use_count() > 1)
+      entries = std::make_shared<std::vector<Entry>>(*entries);
+    return *entries;
+  }
 
-  std::vector<Entry> entries;
+  std::shared_ptr<std::vector<Entry>> entries;
 };
 
 }  // namespace Engine

@@ -170,6 +170,8 @@ void Node::SetParent(Node* newParent, bool keepWorld) {
                           glm::vec3(local[2]) / scale.z};
     localRotation = glm::quat_cast(rotation);
   }
+  // The new ancestors may have let a change stop above a subtree that this one now belongs to.
+  if (parent) parent->ForgetPropagation();
   MarkTransformChanged();
   RefreshActivity(parent ? parent->activeInHierarchy : (scene && scene->loaded));
 }
@@ -206,21 +208,35 @@ Node* Node::Find(std::string_view path) const {
 // --- transform
 
 void Node::MarkTransformChanged() {
-  worldDirty = true;
   ownVersion = ++transformCounter;
+  PropagateTransformChange();
+}
+
+void Node::PropagateTransformChange() {
+  if (worldDirty && changePropagated) return;
+  worldDirty = true;
   if (transformWatchers > 0 && !movedQueued) {
     movedQueued = true;
     Application::Current().GetWorld().QueueMoved(*this);
   }
-  for (auto& child : children) child->MarkTransformChanged();
+  for (auto& child : children) child->PropagateTransformChange();
+  changePropagated = true;
+}
+
+void Node::ForgetPropagation() {
+  for (Node* n = this; n && n->changePropagated; n = n->parent) n->changePropagated = false;
 }
 
 void Node::WatchTransform(bool watch) {
   transformWatchers = std::max(0, transformWatchers + (watch ? 1 : -1));
+  // Not queued yet: the next change of an ancestor must come down to it.
+  if (watch && !movedQueued) ForgetPropagation();
 }
 
 uint64_t Node::TransformVersion() const {
-  return ownVersion;
+  uint64_t version = ownVersion;
+  for (const Node* n = parent; n; n = n->parent) version = std::max(version, n->ownVersion);
+  return version;
 }
 
 void Node::SetLocalPosition(glm::vec3 value) {
@@ -241,14 +257,35 @@ void Node::SetLocalScale(glm::vec3 value) {
   localScale = value;
   MarkTransformChanged();
 }
+void Node::SetLocalTransform(glm::vec3 position, glm::quat rotation, glm::vec3 scale) {
+  localPosition = position;
+  localRotation = glm::normalize(rotation);
+  localScale = scale;
+  MarkTransformChanged();
+}
+
+void Node::UpdateWorld() const {
+  // translate * rotate * scale, built directly.
+  const glm::mat3 rotation = glm::mat3_cast(localRotation);
+  glm::mat4 local(1);
+  local[0] = glm::vec4(rotation[0] * localScale.x, 0);
+  local[1] = glm::vec4(rotation[1] * localScale.y, 0);
+  local[2] = glm::vec4(rotation[2] * localScale.z, 0);
+  local[3] = glm::vec4(localPosition, 1);
+  if (parent) {
+    localToWorld = parent->GetLocalToWorld() * local;
+    worldRotation = parent->worldRotation * localRotation;
+    lossyScale = parent->lossyScale * localScale;
+  } else {
+    localToWorld = local;
+    worldRotation = localRotation;
+    lossyScale = localScale;
+  }
+  worldDirty = false;
+}
 
 const glm::mat4& Node::GetLocalToWorld() const {
-  if (worldDirty) {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1), localScale);
-    localToWorld = parent ? parent->GetLocalToWorld() * local : local;
-    worldDirty = false;
-  }
+  if (worldDirty) UpdateWorld();
   return localToWorld;
 }
 
@@ -259,7 +296,8 @@ void Node::SetPosition(glm::vec3 value) {
   SetLocalPosition(parent ? glm::vec3(glm::inverse(parent->GetLocalToWorld()) * glm::vec4(value, 1)) : value);
 }
 glm::quat Node::GetRotation() const {
-  return parent ? parent->GetRotation() * localRotation : localRotation;
+  if (worldDirty) UpdateWorld();
+  return worldRotation;
 }
 void Node::SetRotation(glm::quat value) {
   SetLocalRotation(parent ? glm::inverse(parent->GetRotation()) * value : value);
@@ -271,7 +309,8 @@ void Node::SetEuler(glm::vec3 degrees) {
   SetRotation(glm::quat(glm::radians(degrees)));
 }
 glm::vec3 Node::GetLossyScale() const {
-  return parent ? parent->GetLossyScale() * localScale : localScale;
+  if (worldDirty) UpdateWorld();
+  return lossyScale;
 }
 
 void Node::LookAt(glm::vec3 target, glm::vec3 up) {

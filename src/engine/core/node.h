@@ -62,6 +62,8 @@ class Node : public Object {
   void SetLocalEuler(glm::vec3 degrees);
   glm::vec3 GetLocalScale() const { return localScale; }
   void SetLocalScale(glm::vec3 value);
+  /// Position, rotation and scale at once: one change for the subtree instead of three.
+  void SetLocalTransform(glm::vec3 position, glm::quat rotation, glm::vec3 scale);
   glm::vec3 GetPosition() const;
   void SetPosition(glm::vec3 value);
   glm::quat GetRotation() const;
@@ -81,7 +83,7 @@ class Node : public Object {
     return glm::vec3(GetWorldToLocal() * glm::vec4(world, 1));
   }
   void LookAt(glm::vec3 target, glm::vec3 up = {0, 1, 0});
-  /// Grows whenever this node's or an ancestor's transform changes.
+  /// Grows whenever this node's or an ancestor's transform changes (or the node changes parent).
   uint64_t TransformVersion() const;
   /// While watched (counted), every change of this node's placement, or of an ancestor's, queues the
   /// node once with the world (`World::TakeMovedNodes`): the physics mirrors only what moved.
@@ -135,6 +137,12 @@ class Node : public Object {
     return nullptr;
   }
   std::vector<Component*> GetAllComponents() const;
+  /// Calls `visit` with each live component that is a T, in order, without making a list.
+  template <class T, class F>
+  void ForEachComponent(F&& visit) const {
+    for (size_t i = 0; i < components.size(); ++i)
+      if (auto* t = dynamic_cast<T*>(components[i].get()); t && !components[i]->destroyed) visit(*t);
+  }
   /// Removes a component at once (its OnDisable and OnDestroy run).
   void DestroyComponent(Component& component);
 
@@ -158,6 +166,9 @@ class Node : public Object {
   void ActivateComponents();
   void DeactivateComponents();
   void MarkTransformChanged();
+  void PropagateTransformChange();
+  void ForgetPropagation();
+  void UpdateWorld() const;
   void SetSceneRecursive(Scene* newScene);
   std::unique_ptr<Node> DetachFromParent();
 
@@ -177,10 +188,16 @@ class Node : public Object {
   glm::vec3 localPosition{0};
   glm::quat localRotation{1, 0, 0, 0};
   glm::vec3 localScale{1};
+  // The world placement is cached. A dirty node has only dirty descendants, and a clean one only clean
+  // ancestors, so a change stops where it finds the subtree dirty already, unless a watched node below
+  // still waits to be queued: `changePropagated` says that none does.
   mutable glm::mat4 localToWorld{1};
+  mutable glm::quat worldRotation{1, 0, 0, 0};
+  mutable glm::vec3 lossyScale{1};
   mutable bool worldDirty = true;
+  bool changePropagated = false;
+  // Of the node's own changes; `TransformVersion` takes the largest along the ancestors.
   uint64_t ownVersion = 0;
-  mutable uint64_t versionCache = 0;
   int transformWatchers = 0;
   bool movedQueued = false;
 };

@@ -403,11 +403,20 @@ void World::QueueMoved(Node& node) {
 }
 
 std::vector<Ref<Node>> World::TakeMovedNodes() {
-  std::vector<Ref<Node>> taken = std::move(moved);
-  moved.clear();
-  for (auto& ref : taken)
-    if (Node* node = ref.Get()) node->movedQueued = false;
+  std::vector<Ref<Node>> taken;
+  TakeMovedNodes(taken);
   return taken;
+}
+
+void World::TakeMovedNodes(std::vector<Ref<Node>>& taken) {
+  taken.clear();
+  taken.swap(moved);
+  for (auto& ref : taken)
+    if (Node* node = ref.Get()) {
+      node->movedQueued = false;
+      // Its next change, or an ancestor's, must reach it again.
+      node->ForgetPropagation();
+    }
 }
 
 }  // namespace Engine

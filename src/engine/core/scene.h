@@ -118,6 +118,8 @@ class World {
   void QueueMoved(Node& node);
   /// The watched nodes that moved since the last call, each once; they are watched afresh from here.
   std::vector<Ref<Node>> TakeMovedNodes();
+  /// The same into `taken` (cleared first), whose storage is kept from call to call.
+  void TakeMovedNodes(std::vector<Ref<Node>>& taken);
 
  private:
   struct PendingOperation {

@@ -12,7 +12,8 @@ void Scheduler::Add(std::coroutine_handle<> handle, detail::PromiseBase* promise
 void Scheduler::Process(TaskPoint point, double gameTime, double realTime) {
   uint64_t thisPass = ++pass;
   // Take the due waits out first: resuming one may add or resume others.
-  std::vector<Wait> due;
+  std::vector<Wait> due = std::move(dueScratch);
+  due.clear();
   for (size_t i = 0; i < waits.size();) {
     Wait& wait = waits[i];
     bool ready = false;
@@ -39,6 +40,8 @@ void Scheduler::Process(TaskPoint point, double gameTime, double realTime) {
     }
   }
   for (Wait& wait : due) detail::ResumeOrCancel(wait.handle, wait.promise);
+  due.clear();
+  dueScratch = std::move(due);
 }
 
 void Scheduler::CancelAll() {

@@ -31,6 +31,7 @@ class Scheduler {
     uint64_t pass;  // the pass during which it was added
   };
   std::vector<Wait> waits;
+  std::vector<Wait> dueScratch;  // storage kept from pass to pass (taken while in use)
   uint64_t pass = 0;
 };
 

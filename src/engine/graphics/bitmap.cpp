@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -79,6 +82,49 @@ Bitmap LoadImage(const std::string& path, glm::ivec2 size) {
                 source + static_cast<ptrdiff_t>(y) * rgba->pitch, static_cast<size_t>(image.width) * 4);
   if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
   return image;
+}
+
+namespace {
+
+/// "24" or "24px" as 24; anything else (other units, percentages, junk) as nothing.
+std::optional<float> PixelNumber(std::string value) {
+  if (value.size() > 2 && value.compare(value.size() - 2, 2, "px") == 0) value.resize(value.size() - 2);
+  float number = 0;
+  const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || rest != value.data() + value.size() || !(number > 0)) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+std::optional<glm::ivec2> ReadSvgSize(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  // The root element comes first, after at most a declaration and a comment or two.
+  std::string head(4096, '\0');
+  file.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(file.gcount()));
+  const size_t open = head.find("<svg");
+  if (open == std::string::npos) return std::nullopt;
+  const size_t close = head.find('>', open);
+  if (close == std::string::npos) return std::nullopt;
+  const std::string root = head.substr(open, close - open);
+  auto attribute = [&](const char* name) -> std::optional<float> {
+    for (const char quote : {'"', '\''}) {
+      const std::string key = std::string(" ") + name + "=" + quote;
+      const size_t at = root.find(key);
+      if (at == std::string::npos) continue;
+      const size_t start = at + key.size();
+      const size_t end = root.find(quote, start);
+      if (end == std::string::npos) return std::nullopt;
+      return PixelNumber(root.substr(start, end - start));
+    }
+    return std::nullopt;
+  };
+  const auto width = attribute("width");
+  const auto height = attribute("height");
+  if (!width || !height) return std::nullopt;
+  return glm::ivec2(static_cast<int>(std::ceil(*width)), static_cast<int>(std::ceil(*height)));
 }
 
 Bitmap LoadImageOrPlaceholder(const std::string& path, glm::ivec2 size) {

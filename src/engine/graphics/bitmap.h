@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ class ImageError : public std::runtime_error {
 /// `size` pixels; a side of 0 follows the other side's aspect, and {0, 0} takes the SVG's own size.
 /// Raster images ignore `size`. Throws `ImageError`.
 Bitmap LoadImage(const std::string& path, glm::ivec2 size = {0, 0});
+
+/// An SVG's own size in pixels as `LoadImage` rasterises it without a size, read from the width and height
+/// of its root element without drawing it. Empty when they are missing or not plain pixel numbers, or the
+/// file cannot be read: then only `LoadImage` can tell.
+std::optional<glm::ivec2> ReadSvgSize(const std::string& path);
 
 /// As `LoadImage`, but a missing or broken file logs one error naming it and gives
 /// `PlaceholderImage`, so that a screen still shows where the picture belongs.

@@ -46,12 +46,27 @@ GraphicsSystem* GraphicsSystem::Current() {
 
 void GraphicsSystem::Run(Application& app) {
   using Clock = std::chrono::steady_clock;
+  GraphicsSystem* graphics = app.FindSystem<GraphicsSystem>();
   Clock::time_point last = Clock::now();
   while (!app.QuitRequested()) {
     const Clock::time_point now = Clock::now();
-    app.Step(std::chrono::duration<double>(now - last).count());
+    const double seconds = std::chrono::duration<double>(now - last).count();
     last = now;
+    if (graphics)
+      graphics->Turn(app, seconds);
+    else
+      app.Step(seconds);
   }
+}
+
+bool GraphicsSystem::Turn(Application& app, double seconds, int idleMilliseconds) {
+  if (!app.IsPaused()) {
+    app.Step(seconds);
+    return true;
+  }
+  events->WaitForEvent(idleMilliseconds);
+  OnInput();
+  return false;
 }
 
 void GraphicsSystem::ScreenResized() {

@@ -41,6 +41,11 @@ class GraphicsSystem : public System {
 
   /// Runs frames at real time until a quit is requested.
   static void Run(Application& app);
+  /// One turn of a real-time loop: a frame of `seconds` while the game is seen. While it is paused
+  /// (minimised or hidden) no frame runs and nothing is drawn: the turn sleeps until the platform has
+  /// an event, for at most `idleMilliseconds`, and reads the events (a restore resumes the game). Game
+  /// time stands still meanwhile; the wall clock goes on. True when a frame ran.
+  bool Turn(Application& app, double seconds, int idleMilliseconds = 100);
 
   Window& GetWindow() { return *window; }
   EventPump& Events() { return *events; }

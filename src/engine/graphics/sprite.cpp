@@ -1,5 +1,7 @@
 #include "engine/graphics/sprite.h"
 
+#include <iterator>
+
 #include <fmt/core.h>
 
 #include "engine/core/log.h"
@@ -12,7 +14,9 @@ SpriteCache::~SpriteCache() = default;
 
 const Sprite& SpriteCache::Get(const std::string& path, glm::ivec2 pixelSize) {
   // A '\n' cannot be part of a path we load, so it separates the size from the path in the key.
-  const std::string key = fmt::format("{}\n{}x{}", path, pixelSize.x, pixelSize.y);
+  keyScratch.clear();
+  fmt::format_to(std::back_inserter(keyScratch), "{}\n{}x{}", path, pixelSize.x, pixelSize.y);
+  const std::string& key = keyScratch;
   auto found = sprites.find(key);
   if (found != sprites.end()) return *found->second;
   auto sprite = std::make_unique<Sprite>();
@@ -44,7 +48,8 @@ const Sprite* SpriteCache::Find(const std::string& name) const {
 
 const Sprite& SpriteCache::White() {
   // Three pixels wide so that sampling its centre never reaches the atlas border.
-  return Add("\nwhite", Bitmap(3, 3, {255, 255, 255, 255}));
+  if (!white) white = &Add("\nwhite", Bitmap(3, 3, {255, 255, 255, 255}));
+  return *white;
 }
 
 }  // namespace Engine

@@ -48,6 +48,8 @@ class SpriteCache {
  private:
   TextureAtlas atlas;
   std::map<std::string, std::unique_ptr<Sprite>> sprites;
+  std::string keyScratch;  // the last key looked up; its storage is reused
+  const Sprite* white = nullptr;
 };
 
 }  // namespace Engine

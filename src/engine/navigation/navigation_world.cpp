@@ -22,8 +22,9 @@ constexpr float PlaceExtents[3] = {2.0f, 4.0f, 2.0f};
 
 struct NavigationWorld::Impl {
   dtCrowd* crowd = nullptr;
-  std::vector<Ref<NavAgent>> agents;   // in the crowd
-  std::vector<Ref<NavAgent>> enabled;  // also those waiting off the mesh, or for one
+  std::vector<Ref<NavAgent>> agents;         // in the crowd
+  std::vector<Ref<NavAgent>> agentsScratch;  // a step's copy of `agents`, storage kept
+  std::vector<Ref<NavAgent>> enabled;        // also those waiting off the mesh, or for one
   // Crowd filters by area mask: the crowd has a few filter slots, shared by agents of one mask.
   std::vector<int> filterMasks;
   ~Impl() { dtFreeCrowd(crowd); }
@@ -157,7 +158,9 @@ void NavigationWorld::Remove(NavAgent& agent) {
 
 void NavigationWorld::OnPhysicsStep(double step) {
   if (!impl->crowd || !mesh) return;
-  std::vector<Ref<NavAgent>> live = impl->agents;
+  // Over a copy: an arrival's handlers may add or remove agents.
+  std::vector<Ref<NavAgent>> live = std::move(impl->agentsScratch);
+  live.assign(impl->agents.begin(), impl->agents.end());
   for (auto& ref : live) {
     NavAgent* agent = ref.Get();
     if (!agent) continue;
@@ -201,6 +204,8 @@ void NavigationWorld::OnPhysicsStep(double step) {
                      agent->RemainingDistance() <= std::max(agent->stoppingDistance, 0.0f) + slack;
     if (agent->arrived && !wasArrived) agent->Arrived.Invoke();
   }
+  live.clear();
+  impl->agentsScratch = std::move(live);
 }
 
 const dtCrowdAgent* CrowdAgentAt(int index) {

@@ -73,6 +73,13 @@ struct PhysicsWorld::Impl {
   /// Colliders added since the last full check, whose fields may still be set (shapes are checked for
   /// them before every query).
   std::vector<Ref<Collider>> fresh;
+  // Storage that the steps and queries reuse.
+  std::vector<Ref<Collider>> collidersScratch;
+  std::vector<Ref<Node>> movedScratch;
+  std::vector<Overlap> overlapsScratch;
+  std::vector<Overlap> previousOverlaps;
+  std::vector<Collider*> contactsScratch;
+  std::vector<Component*> handlersScratch;
 };
 
 inline Collider* ColliderOf(const btCollisionObject* object) {

@@ -47,7 +47,12 @@ struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
 
 struct Contacts : btCollisionWorld::ContactResultCallback {
   Contacts(const btCollisionObject* self, LayerMask mask, TriggerQuery triggers)
-      : self(self), mask(mask), triggers(triggers) {}
+      : self(self), mask(mask), triggers(triggers), found(own) {}
+  /// Collects into `into` (cleared first) instead of a list of its own.
+  Contacts(const btCollisionObject* self, LayerMask mask, TriggerQuery triggers, std::vector<Collider*>& into)
+      : self(self), mask(mask), triggers(triggers), found(into) {
+    found.clear();
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     return object != self && Accepts(object, mask, triggers, nullptr);
@@ -65,7 +70,8 @@ struct Contacts : btCollisionWorld::ContactResultCallback {
   const btCollisionObject* self;
   LayerMask mask;
   TriggerQuery triggers;
-  std::vector<Collider*> found;
+  std::vector<Collider*> own;
+  std::vector<Collider*>& found;
 };
 
 RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
@@ -302,31 +308,41 @@ bool SameShape(const std::array<float, 10>& a, const std::array<float, 10>& b) {
 
 }  // namespace
 
-void PhysicsWorld::SyncStatics() {
-  for (auto& ref : std::vector(impl->fresh)) {
+void PhysicsWorld::RefreshChangedShapes(const std::vector<Ref<Collider>>& colliders) {
+  // Over a copy: a refresh takes the collider out and adds it again.
+  std::vector<Ref<Collider>> snapshot = std::move(impl->collidersScratch);
+  snapshot.assign(colliders.begin(), colliders.end());
+  for (auto& ref : snapshot) {
     Collider* collider = ref.Get();
     if (collider && collider->native && !SameShape(collider->native->shapeKey, ShapeKeyOf(*collider)))
       collider->Refresh();
   }
-  for (auto& ref : Application::Current().GetWorld().TakeMovedNodes()) {
+  snapshot.clear();
+  impl->collidersScratch = std::move(snapshot);
+}
+
+void PhysicsWorld::SyncStatics() {
+  if (!impl->fresh.empty()) RefreshChangedShapes(impl->fresh);
+  std::vector<Ref<Node>> moved = std::move(impl->movedScratch);
+  Application::Current().GetWorld().TakeMovedNodes(moved);
+  for (auto& ref : moved) {
     Node* node = ref.Get();
     if (!node) continue;
-    for (Collider* collider : node->GetComponents<Collider>()) {
-      if (!collider->native || !collider->native->inWorld) continue;
-      Collider::Native& native = *collider->native;
-      if (native.body && !native.body->isStaticOrKinematicObject()) continue;
-      if (native.syncedVersion != node->TransformVersion()) Sync(*collider);
-    }
+    const uint64_t version = node->TransformVersion();
+    node->ForEachComponent<Collider>([&](Collider& collider) {
+      if (!collider.native || !collider.native->inWorld) return;
+      Collider::Native& native = *collider.native;
+      if (native.body && !native.body->isStaticOrKinematicObject()) return;
+      if (native.syncedVersion != version) Sync(collider);
+    });
   }
+  moved.clear();
+  impl->movedScratch = std::move(moved);
 }
 
 void PhysicsWorld::SyncAll() {
   impl->fresh.clear();
-  for (auto& ref : std::vector(impl->colliders)) {
-    Collider* collider = ref.Get();
-    if (collider && collider->native && !SameShape(collider->native->shapeKey, ShapeKeyOf(*collider)))
-      collider->Refresh();
-  }
+  RefreshChangedShapes(impl->colliders);
   impl->fresh.clear();  // the rebuilt ones were added again
   SyncStatics();
 }
@@ -336,7 +352,9 @@ void PhysicsWorld::OnPhysicsStep(double step) {
   SyncAll();
   impl->world.stepSimulation(static_cast<btScalar>(step), 0);
   // Bodies moved by the simulation carry their nodes.
-  for (auto& ref : std::vector(impl->colliders)) {
+  std::vector<Ref<Collider>> snapshot = std::move(impl->collidersScratch);
+  snapshot.assign(impl->colliders.begin(), impl->colliders.end());
+  for (auto& ref : snapshot) {
     Collider* collider = ref.Get();
     if (!collider || !collider->native || !collider->native->body) continue;
     btRigidBody* body = collider->native->body;
@@ -348,28 +366,42 @@ void PhysicsWorld::OnPhysicsStep(double step) {
     if (Rigidbody* rb = collider->AttachedBody()) rb->velocity = FromBt(body->getLinearVelocity());
     collider->native->syncedVersion = node.TransformVersion();
   }
+  snapshot.clear();
+  impl->collidersScratch = std::move(snapshot);
   ReportTriggers();
 }
 
 void PhysicsWorld::ReportTriggers() {
-  std::vector<Impl::Overlap> now;
-  for (auto& ref : std::vector(impl->colliders)) {
+  // This step's overlaps are built in the storage of the step before last; the last step's are kept
+  // aside to compare.
+  std::vector<Impl::Overlap> now = std::move(impl->overlapsScratch);
+  now.clear();
+  std::vector<Ref<Collider>> snapshot = std::move(impl->collidersScratch);
+  snapshot.assign(impl->colliders.begin(), impl->colliders.end());
+  for (auto& ref : snapshot) {
     Collider* trigger = ref.Get();
     if (!trigger || !trigger->isTrigger || !trigger->native || !trigger->IsActiveAndEnabled()) continue;
-    Contacts contacts(trigger->native->object.get(), Layers::All, TriggerQuery::Ignore);
+    Contacts contacts(trigger->native->object.get(), Layers::All, TriggerQuery::Ignore,
+                      impl->contactsScratch);
     impl->world.contactTest(trigger->native->object.get(), contacts);
     for (Collider* other : contacts.found) now.push_back({Ref<Collider>(trigger), Ref<Collider>(other)});
   }
-  std::vector<Impl::Overlap> before = std::move(impl->overlaps);
-  impl->overlaps = now;
-  auto notify = [](const Impl::Overlap& overlap, int kind) {
+  snapshot.clear();
+  impl->collidersScratch = std::move(snapshot);
+  std::swap(impl->overlaps, impl->previousOverlaps);
+  impl->overlaps.assign(now.begin(), now.end());
+  const std::vector<Impl::Overlap>& before = impl->previousOverlaps;
+  std::vector<Component*>& handlers = impl->handlersScratch;
+  auto notify = [&handlers](const Impl::Overlap& overlap, int kind) {
     Collider* trigger = overlap.trigger.Get();
     Collider* other = overlap.other.Get();
     if (!trigger || !other) return;
     // Both sides hear of it: the trigger's node and the node that entered.
     for (Node* node : {&trigger->GetNode(), &other->GetNode()}) {
       Collider& counterpart = node == &trigger->GetNode() ? *other : *trigger;
-      for (Component* c : node->GetAllComponents()) {
+      handlers.clear();
+      node->ForEachComponent<Component>([&handlers](Component& c) { handlers.push_back(&c); });
+      for (Component* c : handlers) {
         auto* handler = dynamic_cast<TriggerHandler*>(c);
         if (!handler || !c->IsActiveAndEnabled()) continue;
         if (kind == 0) handler->OnTriggerEnter(counterpart);
@@ -383,6 +415,8 @@ void PhysicsWorld::ReportTriggers() {
     if (std::find(now.begin(), now.end(), overlap) == now.end()) notify(overlap, 2);
   for (auto& overlap : now)
     notify(overlap, std::find(before.begin(), before.end(), overlap) == before.end() ? 0 : 1);
+  now.clear();
+  impl->overlapsScratch = std::move(now);
 }
 
 bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit,

@@ -71,6 +71,7 @@ class PhysicsWorld : public System {
   /// Before a step: also every collider whose size, centre or scale changed is rebuilt.
   void SyncAll();
   void ReportTriggers();
+  void RefreshChangedShapes(const std::vector<Ref<Collider>>& colliders);
   std::unique_ptr<Impl> impl;
 };
 

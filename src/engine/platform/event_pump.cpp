@@ -36,6 +36,8 @@ struct EventPump::State {
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, Finger> fingers;
   glm::vec2 mousePosition{0.0f};
   Uint32 mouseButtons = 0;
+  // What `WaitForEvent` took from the platform's queue.
+  std::vector<InputEvent> waited;
 
   std::int64_t LowestFreeId() const {
     for (std::int64_t id = 0;; ++id) {
@@ -57,8 +59,19 @@ std::vector<InputEvent> EventPump::Poll() {
 }
 
 void EventPump::Poll(std::vector<InputEvent>& out) {
+  for (InputEvent& waited : state->waited) out.push_back(std::move(waited));
+  state->waited.clear();
   SDL_Event event;
   while (SDL_PollEvent(&event)) Translate(&event, out);
+}
+
+bool EventPump::WaitForEvent(int milliseconds) {
+  if (!state->waited.empty()) return true;
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, milliseconds) != 1) return false;
+  // Translated now, handed out first by the next poll.
+  Translate(&event, state->waited);
+  return true;
 }
 
 std::vector<TrackedPointer> EventPump::Pointers() const {
@@ -117,6 +130,7 @@ void EventPump::Translate(const void* raw, std::vector<InputEvent>& out) {
       if (event.window.windowID != window.Id()) break;
       switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
           if (!paused) {
             CancelFingers(out);
             out.push_back(WindowEvent{WindowEventKind::Paused});

@@ -36,6 +36,9 @@ class EventPump {
   /// Appends every event that came since the last call, oldest first.
   void Poll(std::vector<InputEvent>& out);
   std::vector<InputEvent> Poll();
+  /// Sleeps until the platform has an event or `milliseconds` passed (for a game with nothing to draw);
+  /// true when an event waits. The event is kept for `Poll`.
+  bool WaitForEvent(int milliseconds);
 
   /// The fingers that are down, in id order, then the mouse.
   std::vector<TrackedPointer> Pointers() const;

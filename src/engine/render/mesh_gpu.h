@@ -1,32 +1,62 @@
 #pragma once
 // Private to the renderer: the GL objects behind a mesh.
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/graphics/gl/buffer.h"
 #include "engine/render/mesh.h"
 
 namespace Engine {
 
-/// Vertex and index buffers of a mesh, with their layout. Attribute locations: 0 position, 1 normal,
-/// 2 colour, 3 uv, 4 joints, 5 weights.
+/// Vertex and index buffers of a mesh, with their layout. The GPU gets only what the mesh shader reads:
+/// position (location 0) and colour (2), and for a skinned mesh its joints (4) and weights (5); a third
+/// to a quarter of the mesh's own vertex, which the vertex stage reads faster and the driver keeps smaller.
 struct MeshGpu {
+  struct Plain {
+    glm::vec3 position;
+    glm::vec4 colour;
+  };
+  struct Skinned {
+    glm::vec3 position;
+    glm::vec4 colour;
+    glm::vec4 joints;
+    glm::vec4 weights;
+  };
+
   explicit MeshGpu(const Mesh& mesh)
       : vertexBuffer(Gl::BufferKind::Vertex, Gl::BufferUsage::Static),
         indexBuffer(Gl::BufferKind::Index, Gl::BufferUsage::Static) {
     Gl::VertexArray::Unbind();
-    vertexBuffer.Upload(mesh.vertices.data(), mesh.vertices.size() * sizeof(MeshVertex));
+    const bool skinned = std::any_of(mesh.vertices.begin(), mesh.vertices.end(),
+                                     [](const MeshVertex& v) { return v.weights != glm::vec4(0); });
+    std::vector<Gl::VertexAttribute> attributes;
+    std::size_t stride = 0;
+    if (skinned) {
+      std::vector<Skinned> packed;
+      packed.reserve(mesh.vertices.size());
+      for (const MeshVertex& v : mesh.vertices) packed.push_back({v.position, v.colour, v.joints, v.weights});
+      vertexBuffer.Upload(packed.data(), packed.size() * sizeof(Skinned));
+      stride = sizeof(Skinned);
+      attributes = {{0, 3, Gl::AttributeType::Float, offsetof(Skinned, position)},
+                    {2, 4, Gl::AttributeType::Float, offsetof(Skinned, colour)},
+                    {4, 4, Gl::AttributeType::Float, offsetof(Skinned, joints)},
+                    {5, 4, Gl::AttributeType::Float, offsetof(Skinned, weights)}};
+    } else {
+      std::vector<Plain> packed;
+      packed.reserve(mesh.vertices.size());
+      for (const MeshVertex& v : mesh.vertices) packed.push_back({v.position, v.colour});
+      vertexBuffer.Upload(packed.data(), packed.size() * sizeof(Plain));
+      stride = sizeof(Plain);
+      attributes = {{0, 3, Gl::AttributeType::Float, offsetof(Plain, position)},
+                    {2, 4, Gl::AttributeType::Float, offsetof(Plain, colour)}};
+    }
     indexBuffer.Upload(mesh.indices.data(), mesh.indices.size() * sizeof(std::uint32_t));
-    layout = std::make_unique<Gl::VertexArray>(
-        vertexBuffer, sizeof(MeshVertex),
-        std::vector<Gl::VertexAttribute>{{0, 3, Gl::AttributeType::Float, offsetof(MeshVertex, position)},
-                                         {1, 3, Gl::AttributeType::Float, offsetof(MeshVertex, normal)},
-                                         {2, 4, Gl::AttributeType::Float, offsetof(MeshVertex, colour)},
-                                         {3, 2, Gl::AttributeType::Float, offsetof(MeshVertex, uv)},
-                                         {4, 4, Gl::AttributeType::Float, offsetof(MeshVertex, joints)},
-                                         {5, 4, Gl::AttributeType::Float, offsetof(MeshVertex, weights)}},
-        &indexBuffer);
+    layout = std::make_unique<Gl::VertexArray>(vertexBuffer, stride, std::move(attributes), &indexBuffer);
   }
 
   Gl::Buffer vertexBuffer;

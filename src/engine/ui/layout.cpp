@@ -78,7 +78,8 @@ glm::vec2 LayoutGroup::Measure(bool preferred) const {
   const int across = 1 - along;
   glm::vec2 total{0.0f};
   int count = 0;
-  for (Node* child : GetNode().GetChildren()) {
+  for (size_t i = 0; i < GetNode().ChildCount(); ++i) {
+    Node* child = &GetNode().GetChild(i);
     if (!InFlow(*child)) continue;
     const glm::vec2 size = preferred ? LayoutPreferredSize(*child) : LayoutMinSize(*child);
     total[along] += size[along];
@@ -91,12 +92,22 @@ glm::vec2 LayoutGroup::Measure(bool preferred) const {
   return total;
 }
 
+namespace {
+// Storage that every layout pass reuses (a pass arranges one group at a time, on the main thread).
+struct ArrangeScratch {
+  std::vector<Node*> children;
+  std::vector<glm::vec2> sizes;
+};
+thread_local ArrangeScratch arrangeScratch;
+}  // namespace
+
 void LayoutGroup::Arrange() {
   auto* own = GetNode().GetComponent<RectTransform>();
   if (!own) return;
-  std::vector<Node*> children;
-  for (Node* child : GetNode().GetChildren())
-    if (InFlow(*child)) children.push_back(child);
+  std::vector<Node*>& children = arrangeScratch.children;
+  children.clear();
+  for (size_t i = 0; i < GetNode().ChildCount(); ++i)
+    if (Node& child = GetNode().GetChild(i); InFlow(child)) children.push_back(&child);
   if (children.empty()) return;
 
   const int along = horizontal ? 0 : 1;
@@ -108,7 +119,8 @@ void LayoutGroup::Arrange() {
 
   // Sizes along the flow: preferred, then the space left over shared by flexible (or, expanding, all)
   // children; when the space is short, shrunk from preferred toward min.
-  std::vector<glm::vec2> sizes;
+  std::vector<glm::vec2>& sizes = arrangeScratch.sizes;
+  sizes.clear();
   float preferredSum = 0.0f, minSum = 0.0f, flexibleSum = 0.0f;
   for (Node* child : children) {
     const glm::vec2 preferred = LayoutPreferredSize(*child);
@@ -174,7 +186,7 @@ void RunLayout(Node& root) {
     }
   }
   if (LayoutGroup* group = ActiveGroup(root)) group->Arrange();
-  for (Node* child : root.GetChildren()) RunLayout(*child);
+  for (size_t i = 0; i < root.ChildCount(); ++i) RunLayout(root.GetChild(i));
 }
 
 }  // namespace Engine

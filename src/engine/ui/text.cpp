@@ -62,14 +62,15 @@ TextLayoutOptions Text::Options(float size, float width) const {
   return options;
 }
 
-bool Text::Cache::operator==(const Cache& other) const {
-  return text == other.text && font == other.font && weight == other.weight && fontSize == other.fontSize &&
-         minSize == other.minSize && lineSpacing == other.lineSpacing && iconScale == other.iconScale &&
-         pixelScale == other.pixelScale && richText == other.richText && wrap == other.wrap &&
-         shrinkToFit == other.shrinkToFit && align == other.align && box == other.box;
-}
-
 const Text::Cache& Text::Laid() const {
+  // Compared field by field first, so that an unchanged text copies nothing.
+  const float pixelScale = PixelScale();
+  const glm::vec2 box = Rect().Size();
+  if (cache.text == text && cache.font == font && cache.weight == weight && cache.fontSize == fontSize &&
+      cache.minSize == minSize && cache.lineSpacing == lineSpacing && cache.iconScale == iconScale &&
+      cache.pixelScale == pixelScale && cache.richText == richText && cache.wrap == wrap &&
+      cache.shrinkToFit == shrinkToFit && cache.align == align && cache.box == box)
+    return cache;
   Cache key;
   key.text = text;
   key.font = font;
@@ -78,13 +79,12 @@ const Text::Cache& Text::Laid() const {
   key.minSize = minSize;
   key.lineSpacing = lineSpacing;
   key.iconScale = iconScale;
-  key.pixelScale = PixelScale();
+  key.pixelScale = pixelScale;
   key.richText = richText;
   key.wrap = wrap;
   key.shrinkToFit = shrinkToFit;
   key.align = align;
-  key.box = Rect().Size();
-  if (key == cache) return cache;
+  key.box = box;
   Font& face = GetFont();
   key.shownSize = fontSize;
   if (shrinkToFit && minSize < fontSize) {
@@ -106,12 +106,11 @@ glm::vec2 Text::PreferredSize(float width) const {
   return LayoutText(GetFont(), prepared.runs, Options(fontSize, width)).size;
 }
 
-TextBlock Text::Layout(glm::vec2& topLeft, float& zoom, Prepared& prepared) const {
+const Text::Cache& Text::Layout(glm::vec2& topLeft, float& zoom) const {
   const Engine::Rect box = Rect().DrawRect();
   const glm::vec2 local = Rect().Size();
   const Cache& laid = Laid();
-  prepared = laid.prepared;
-  TextBlock block = laid.block;
+  const TextBlock& block = laid.block;
   // Laid out in local units; a scaled node draws it in world units.
   zoom = local.x > 0.0f ? box.width / local.x : 1.0f;
   const glm::vec2 shown = block.size * zoom;
@@ -120,14 +119,13 @@ TextBlock Text::Layout(glm::vec2& topLeft, float& zoom, Prepared& prepared) cons
                        : verticalAlign == TextVerticalAlign::Middle ? 0.5f
                                                                     : 1.0f;
   topLeft = box.Min() + (box.Size() - shown) * glm::vec2(alignX, alignY);
-  return block;
+  return laid;
 }
 
 glm::vec2 Text::EndPosition() const {
   glm::vec2 topLeft;
   float zoom = 1.0f;
-  Prepared prepared;
-  const TextBlock block = Layout(topLeft, zoom, prepared);
+  const TextBlock& block = Layout(topLeft, zoom).block;
   if (block.lines.empty()) {
     const Engine::Rect box = Rect().DrawRect();
     const float alignX = align == TextAlign::Left ? 0.0f : align == TextAlign::Center ? 0.5f : 1.0f;
@@ -157,8 +155,9 @@ void Text::Draw(UiPainter& painter, float alpha) {
   if (base.a <= 0.0f) return;
   glm::vec2 topLeft;
   float zoom = 1.0f;
-  Prepared prepared;
-  TextBlock block = Layout(topLeft, zoom, prepared);
+  const Cache& laid = Layout(topLeft, zoom);
+  const Prepared& prepared = laid.prepared;
+  const TextBlock& block = laid.block;
   Renderer2D& renderer = painter.Renderer();
   auto shade = [&](glm::vec4 c) {
     c.a *= alpha;

@@ -67,8 +67,9 @@ class Text : public Graphic {
   Font& GetFont() const;
   float PixelScale() const;
   TextLayoutOptions Options(float size, float width) const;
-  /// Laid out in the rectangle: the block and where its top-left goes.
-  TextBlock Layout(glm::vec2& topLeft, float& zoom, Prepared& prepared) const;
+  struct Cache;
+  /// Laid out in the rectangle: the (cached) layout and where its top-left goes.
+  const Cache& Layout(glm::vec2& topLeft, float& zoom) const;
 
   /// The last layout and what it was made from: most texts change rarely, and shrinking to fit lays the
   /// text out several times.
@@ -82,7 +83,6 @@ class Text : public Graphic {
     float shownSize = 0;
     Prepared prepared;
     TextBlock block;
-    bool operator==(const Cache& other) const;
   };
   const Cache& Laid() const;
   mutable Cache cache;

@@ -9,6 +9,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/resources.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/graphics_system.h"
 #include "engine/graphics/sprite.h"
 
@@ -118,18 +119,36 @@ const std::string& UiPainter::FileOf(const std::string& name) {
 
 glm::vec2 UiPainter::OwnSize(const std::string& name) {
   if (const Sprite* added = sprites.Find(name)) return added->Size();
-  return sprites.Get(FileOf(name)).Size();
+  const std::string& file = FileOf(name);
+  if (const std::optional<glm::ivec2> svg = SvgSize(file)) return *svg;
+  return sprites.Get(file).Size();
+}
+
+const std::optional<glm::ivec2>& UiPainter::SvgSize(const std::string& file) {
+  static const std::optional<glm::ivec2> none;
+  if (!IsSvg(file)) return none;
+  auto found = svgSizes.find(file);
+  if (found == svgSizes.end()) found = svgSizes.emplace(file, ReadSvgSize(file)).first;
+  return found->second;
 }
 
 const Sprite* UiPainter::FindSprite(const std::string& name, float pixelsPerUnit) {
   if (name.empty()) return nullptr;
   if (const Sprite* added = sprites.Find(name)) return added;
   const std::string& file = FileOf(name);
-  const Sprite& own = sprites.Get(file);
-  if (!IsSvg(file) || own.placeholder) return &own;
+  // An SVG is drawn at the scale it is shown at; its own size comes from its header, so that the picture is
+  // rasterised only at the sizes that are drawn.
+  glm::vec2 own{0};
+  if (const std::optional<glm::ivec2> svg = SvgSize(file)) {
+    own = *svg;
+  } else {
+    const Sprite& raster = sprites.Get(file);
+    if (!IsSvg(file) || raster.placeholder) return &raster;
+    own = raster.Size();
+  }
   const float factor = QuantiseScale(pixelsPerUnit);
-  if (std::abs(factor - 1.0f) < 1e-3f) return &own;
-  const glm::ivec2 pixels = glm::max(glm::ivec2(glm::round(own.Size() * factor)), glm::ivec2(1));
+  if (std::abs(factor - 1.0f) < 1e-3f) return &sprites.Get(file);
+  const glm::ivec2 pixels = glm::max(glm::ivec2(glm::round(own * factor)), glm::ivec2(1));
   return &sprites.Get(file, pixels);
 }
 

@@ -4,6 +4,7 @@
 /// nothing is drawn, while measuring text (layout, shrink-to-fit) still works through `UiFonts()`.
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -58,6 +59,8 @@ class UiPainter {
   void Flush();
   /// `ResolveSpriteFile`, asked once per name: drawing looks sprites up every frame.
   const std::string& FileOf(const std::string& name);
+  /// An SVG file's own size from its header, read once; empty for other files or an unreadable header.
+  const std::optional<glm::ivec2>& SvgSize(const std::string& file);
 
   Renderer2D& renderer;
   SpriteCache& sprites;
@@ -67,6 +70,7 @@ class UiPainter {
   bool begun = false;
   int clipDepth = 0;
   std::map<std::string, std::string, std::less<>> files;
+  std::map<std::string, std::optional<glm::ivec2>, std::less<>> svgSizes;
 };
 
 }  // namespace Engine

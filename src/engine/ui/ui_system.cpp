@@ -59,27 +59,29 @@ struct Collector {
         childClip = &ownClip;
       }
     }
-    for (Component* c : node.GetAllComponents()) {
-      auto* graphic = dynamic_cast<Graphic*>(c);
-      if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+    node.ForEachComponent<Graphic>([&](Graphic& graphic) {
+      if (!graphic.IsActiveAndEnabled()) return;
       GroupState groups = ResolveGroups(node);
-      UiDrawItem item{graphic,         root,         clip ? *clip : Rect{},
+      UiDrawItem item{&graphic,        root,         clip ? *clip : Rect{},
                       clip != nullptr, groups.alpha, groups.blocksRaycasts};
       items.push_back(item);
-    }
-    for (Node* child : node.GetChildren()) Walk(*child, owner, childClip, false);
+    });
+    for (size_t i = 0; i < node.ChildCount(); ++i) Walk(node.GetChild(i), owner, childClip, false);
   }
 };
 
 }  // namespace
 
 std::vector<UiDrawItem> UiSystem::CollectDrawItems() {
-  struct Entry {
-    Canvas* canvas;
-    int order;
-    size_t index;
-  };
-  std::vector<Entry> entries;
+  std::vector<UiDrawItem> items;
+  CollectDrawItems(items);
+  return items;
+}
+
+void UiSystem::CollectDrawItems(std::vector<UiDrawItem>& items) {
+  items.clear();
+  std::vector<CanvasEntry>& entries = canvasScratch;
+  entries.clear();
   std::erase_if(canvases, [](const Ref<Canvas>& c) { return !c; });
   for (size_t i = 0; i < canvases.size(); ++i) {
     Canvas* canvas = canvases[i].Get();
@@ -88,14 +90,14 @@ std::vector<UiDrawItem> UiSystem::CollectDrawItems() {
     if (!isRoot && !canvas->overrideSorting) continue;
     entries.push_back({canvas, canvas->EffectiveOrder(), i});
   }
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const Entry& a, const Entry& b) { return a.order < b.order; });
-  std::vector<UiDrawItem> items;
-  for (const Entry& entry : entries) {
+  // By order, then as registered (a stable sort would need a buffer).
+  std::sort(entries.begin(), entries.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+    return a.order != b.order ? a.order < b.order : a.index < b.index;
+  });
+  for (const CanvasEntry& entry : entries) {
     Collector collector{items, &entry.canvas->RootCanvas()};
     collector.Walk(entry.canvas->GetNode(), *entry.canvas, nullptr, true);
   }
-  return items;
 }
 
 Node* UiSystem::Raycast(glm::vec2 screen) {
@@ -195,7 +197,8 @@ void UiSystem::Release(PointerTrack& track, bool cancelled, glm::vec2 position) 
 
 void UiSystem::OnLayout() {
   std::erase_if(canvases, [](const Ref<Canvas>& c) { return !c; });
-  for (const Ref<Canvas>& canvas : std::vector<Ref<Canvas>>(canvases)) {
+  layoutScratch.assign(canvases.begin(), canvases.end());
+  for (const Ref<Canvas>& canvas : layoutScratch) {
     if (!canvas || !canvas->IsActiveAndEnabled()) continue;
     // Nested canvases are laid out with their root.
     if (&canvas->RootCanvas() != canvas.Get()) continue;
@@ -207,7 +210,14 @@ void UiSystem::OnDraw() {
   // Drawing happens only with a painter: the platform layer provides one when there is a window. A
   // minimised game draws nothing.
   if (!painter || Application::Current().IsPaused()) return;
-  const std::vector<UiDrawItem> items = CollectDrawItems();
+  std::vector<UiDrawItem> items = std::move(drawScratch);
+  CollectDrawItems(items);
+  DrawItems(items);
+  items.clear();
+  drawScratch = std::move(items);
+}
+
+void UiSystem::DrawItems(const std::vector<UiDrawItem>& items) {
   if (items.empty()) return;
   painter->BeginFrame(glm::ivec2(screenSize));
   bool clipOpen = false;

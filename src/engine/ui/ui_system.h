@@ -45,6 +45,8 @@ class UiSystem : public System {
 
   /// Graphics in draw order (first drawn first).
   std::vector<UiDrawItem> CollectDrawItems();
+  /// The same into `items` (cleared first), whose storage is kept from call to call.
+  void CollectDrawItems(std::vector<UiDrawItem>& items);
   /// The node of the topmost graphic that takes a hit at `screen` (pixels), or null.
   Node* Raycast(glm::vec2 screen);
 
@@ -70,12 +72,22 @@ class UiSystem : public System {
     Ref<Node> hovered;
   };
   void HandlePointer(const struct PointerEvent& event);
+  void DrawItems(const std::vector<UiDrawItem>& items);
   void Release(PointerTrack& track, bool cancelled, glm::vec2 position);
 
   glm::vec2 screenSize{1280, 720};
   Rect safeArea{0, 0, 1280, 720};
   bool safeAreaFollowsScreen = true;
   std::vector<Ref<Canvas>> canvases;
+  // Storage kept from frame to frame.
+  struct CanvasEntry {
+    Canvas* canvas;
+    int order;
+    size_t index;
+  };
+  std::vector<CanvasEntry> canvasScratch;
+  std::vector<UiDrawItem> drawScratch;
+  std::vector<Ref<Canvas>> layoutScratch;
   std::map<int64_t, PointerTrack> tracks;
   std::shared_ptr<UiPainter> painter;
 };

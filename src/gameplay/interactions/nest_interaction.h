@@ -37,8 +37,6 @@ class NestInteraction : public Base::InteractionElement, public Presentation::Co
   bool canHit = false;
 
   bool IsDead() const { return health <= 0; }
-  /// How far the dissolve is, 0..1; negative while it has not started.
-  float DissolveProgress() const { return dissolve; }
 
   // A nest does not move or attack.
   void PatrollingState() override {}

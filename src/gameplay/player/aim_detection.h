@@ -24,8 +24,6 @@ class AimDetection : public Engine::Component, public Engine::DragHandler, publi
   void OnEndDrag(Engine::PointerEventData& data) override;
   std::string TypeName() const override { return "AimDetection"; }
 
-  bool IsDragBegin() const { return isDragBegin; }
-
  private:
   bool isDragBegin = false;
   glm::vec2 lastMovePos{0};

@@ -140,8 +140,6 @@ class Character : public Shooter::CharacterBehaviour {
   bool IsHoldingButtonFire() const override { return holdingButtonFire; }
   bool IsHoldingButtonRun() const { return holdingButtonRun; }
   bool IsHoldingButtonAim() const { return holdingButtonAim; }
-  bool IsBlockReloadFire() const { return blockReloadFire; }
-  const PlayerData* GetPlayerData() const { return playerData ? &*playerData : nullptr; }
   /// The hold-to-interact element under the aim ray, or none.
   Presentation::Gameplay::InteractionElements::Base::ITimeInteraction* CurrentTimeInteraction() const;
 

@@ -6,7 +6,11 @@
 #include "engine/core/node.h"
 #include "gameplay/enemies/base_enemy.h"
 #include "gameplay/missions/mission_elements_controller.h"
-#include "gameplay/spawners/enemy_spawners.h"
+#include "gameplay/spawners/debug_enemy_spawner.h"
+#include "gameplay/spawners/runtime_enemy_spawner.h"
+#include "gameplay/spawners/single_enemy_spawner.h"
+#include "gameplay/spawners/start_enemy_spawner.h"
+#include "gameplay/spawners/target_enemy_spawner.h"
 #include "state/content/content_constants.h"
 #include "state/missions/mission.h"
 #include "state/missions/missions_manager.h"
@@ -88,33 +92,33 @@ void EnemySpawnersController::Restart() {
 void EnemySpawnersController::AddEnemy(BaseEnemy& enemy) {
   Engine::Handle handle = enemy.GetHandle();
   bool present =
-      std::any_of(spawnedEnemies.begin(), spawnedEnemies.end(),
+      std::any_of(allEnemiesOnMap.begin(), allEnemiesOnMap.end(),
                   [handle](const Engine::Ref<BaseEnemy>& live) { return live.GetHandle() == handle; });
   if (present) return;
-  spawnedEnemies.emplace_back(enemy);
+  allEnemiesOnMap.emplace_back(enemy);
   RefreshEnemyState->Invoke();
 }
 
 void EnemySpawnersController::RemoveEnemy(BaseEnemy& enemy) {
   Engine::Handle handle = enemy.GetHandle();
   auto found =
-      std::find_if(spawnedEnemies.begin(), spawnedEnemies.end(),
+      std::find_if(allEnemiesOnMap.begin(), allEnemiesOnMap.end(),
                    [handle](const Engine::Ref<BaseEnemy>& live) { return live.GetHandle() == handle; });
-  if (found == spawnedEnemies.end()) return;
-  spawnedEnemies.erase(found);
+  if (found == allEnemiesOnMap.end()) return;
+  allEnemiesOnMap.erase(found);
   RefreshEnemyState->Invoke();
 }
 
 void EnemySpawnersController::ReturnAllEnemiesToPool() {
   // Each return takes the zombie out of the list (its disable removes it).
-  std::vector<Engine::Ref<BaseEnemy>> live = spawnedEnemies;
+  std::vector<Engine::Ref<BaseEnemy>> live = allEnemiesOnMap;
   for (auto it = live.rbegin(); it != live.rend(); ++it) {
     if (*it) {
       (*it)->DestroyEnemy();
     }
   }
   // Zombies that went with their node without a disable leave no stale entry behind.
-  std::erase_if(spawnedEnemies, [](const Engine::Ref<BaseEnemy>& enemy) { return !enemy; });
+  std::erase_if(allEnemiesOnMap, [](const Engine::Ref<BaseEnemy>& enemy) { return !enemy; });
 }
 
 void EnemySpawnersController::DebugSpawn() {

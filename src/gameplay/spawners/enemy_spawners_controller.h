@@ -34,11 +34,11 @@ class EnemySpawnersController : public Engine::Component, public Presentation::C
 
   int maxEnemiesOnMap = 0;
   /// Live zombies, in the order they were added.
-  const std::vector<Engine::Ref<BaseEnemy>>& SpawnedEnemies() const { return spawnedEnemies; }
+  const std::vector<Engine::Ref<BaseEnemy>>& AllEnemiesOnMap() const { return allEnemiesOnMap; }
   /// How many zombies are alive on the map.
-  int SpawnedEnemiesCount() const { return static_cast<int>(spawnedEnemies.size()); }
+  int SpawnedEnemies() const { return static_cast<int>(allEnemiesOnMap.size()); }
   /// Whether the map has room for one more.
-  bool CanSpawnMax() const { return SpawnedEnemiesCount() < maxEnemiesOnMap; }
+  bool CanSpawnMax() const { return SpawnedEnemies() < maxEnemiesOnMap; }
 
   void Init() override;
   void Restart() override;
@@ -53,7 +53,7 @@ class EnemySpawnersController : public Engine::Component, public Presentation::C
   std::string TypeName() const override { return "EnemySpawnersController"; }
 
  private:
-  std::vector<Engine::Ref<BaseEnemy>> spawnedEnemies;
+  std::vector<Engine::Ref<BaseEnemy>> allEnemiesOnMap;
 };
 
 }  // namespace Presentation::Core::Enemies

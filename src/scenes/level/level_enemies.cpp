@@ -7,8 +7,12 @@
 #include "engine/ui/rect_transform.h"
 #include "gameplay/core/game_controller.h"
 #include "gameplay/feedback/damage_blend.h"
-#include "gameplay/spawners/enemy_spawners.h"
+#include "gameplay/spawners/debug_enemy_spawner.h"
 #include "gameplay/spawners/enemy_spawners_controller.h"
+#include "gameplay/spawners/runtime_enemy_spawner.h"
+#include "gameplay/spawners/single_enemy_spawner.h"
+#include "gameplay/spawners/start_enemy_spawner.h"
+#include "gameplay/spawners/target_enemy_spawner.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/ui/vocabulary.h"
 

@@ -1,6 +1,7 @@
 #include "scenes/windows/menu_currency_bar.h"
 
 #include "engine/ui/canvas.h"
+#include "presentation/widgets/object_receive_animation.h"
 #include "scenes/ui/vocabulary.h"
 #include "scenes/windows/menu_widgets.h"
 
@@ -20,6 +21,8 @@ constexpr glm::vec2 kPill{290, 96};
 constexpr float kPillGap = 16;
 /// Under every screen of the top layer (from 2010), over the menu's backdrop and the lower layers' screens.
 constexpr int kBarOrder = 2005;
+/// Over every screen and the tutorial's overlay: granted coins fly over whatever is open.
+constexpr int kFlyOrder = 6000;
 
 /// One counter: icon, amount and a plus; a press opens the shop once the tutorial is over.
 template <class Display>
@@ -53,8 +56,8 @@ Presentation::Menu::MenuCurrencies& BuildMenuCurrencies(Node& root) {
   Node& bar = Fill(safe, "Bar");
   bar.SetActive(false);
 
-  Pill<CurrencyDisplay>(bar, "Hard", CurrencyType::Hard, "CurrencyHard", 0);
-  Pill<CurrencyDisplay>(bar, "Soft", CurrencyType::Soft, "CurrencySoft", 1);
+  auto& hard = Pill<CurrencyDisplay>(bar, "Hard", CurrencyType::Hard, "CurrencyHard", 0);
+  auto& soft = Pill<CurrencyDisplay>(bar, "Soft", CurrencyType::Soft, "CurrencySoft", 1);
   auto& fuel = Pill<FuelCurrencyDisplay>(bar, "Fuel", CurrencyType::Fuel, "CurrencyFuel", 2);
 
   // The time to the next unit, under the fuel counter while the tank is not full.
@@ -67,6 +70,21 @@ Presentation::Menu::MenuCurrencies& BuildMenuCurrencies(Node& root) {
 
   auto& currencies = canvas.AddComponent<Presentation::Menu::MenuCurrencies>();
   currencies.content = Ref<Node>(bar);
+
+  // Granted cash and gold fly from where they were earned to their counters.
+  Node& flyCanvas = ScreenCanvas(root, "CurrencyFly", kFlyOrder);
+  Node& flyLayer = Fill(flyCanvas, "Coins");
+  auto& fly = flyLayer.AddComponent<Presentation::Widgets::ObjectReceiveAnimation>();
+  fly.uiCamera.canvas = Ref<Canvas>(*flyCanvas.GetComponent<Canvas>());
+  fly.softCurrencyTarget = Ref<RectTransform>(*soft.GetNode().GetComponent<RectTransform>());
+  fly.hardCurrencyTarget = Ref<RectTransform>(*hard.GetNode().GetComponent<RectTransform>());
+  fly.fuelCurrencyTarget = Ref<RectTransform>(*fuel.GetNode().GetComponent<RectTransform>());
+  fly.animObjectPrefab = {"Windows/CurrencyFlyIcon", [](Node& icon) {
+                            icon.AddComponent<RectTransform>().sizeDelta = {72, 72};
+                            Image& image = icon.AddComponent<Image>();
+                            image.preserveAspect = true;
+                            image.raycastTarget = false;
+                          }};
   return currencies;
 }
 

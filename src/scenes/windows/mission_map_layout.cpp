@@ -8,8 +8,8 @@
 #include "presentation/widgets/safe_area.h"
 #include "presentation/widgets/title_desc_element.h"
 #include "scenes/ui/vocabulary.h"
+#include "scenes/windows/screen_parts.h"
 #include "screens/map/localized_caption.h"
-#include "screens/results/reward_display.h"
 #include "screens/tutorial/tutorial_target.h"
 
 namespace Scenes {
@@ -132,16 +132,7 @@ void BuildGoalRow(Node& root) {
 }
 
 void BuildRewardRow(Node& root) {
-  auto& rect = root.AddComponent<RectTransform>();
-  rect.sizeDelta = {200, 96};
-  auto& layout = root.AddComponent<LayoutElement>();
-  layout.preferredWidth = 200;
-  layout.preferredHeight = 96;
-  auto& reward = root.AddComponent<Presentation::Gameplay::RewardDisplay>();
-  reward.rewardImage = Ref<Image>(Picture(Place(root, "Icon", {0.0f, 0.5f}, {0, 0}, {80, 80}), ""));
-  Text& amount = Heading(Place(root, "Amount", {0.0f, 0.5f}, {96, 0}, {104, 80}), "", Theme::kTitle);
-  amount.align = TextAlign::Left;
-  reward.amountText = Ref<Text>(amount);
+  Parts::RewardRow(root, {200, 96}, 80, Theme::kTitle, true);
 }
 
 Engine::Button& IconButton(Node& node, const char* sprite) {

@@ -85,25 +85,26 @@ Node& ScrollContent(Node& node, bool horizontal, float spacing) {
   return content;
 }
 
-namespace {
-
-void BuildRewardDisplay(Node& root) {
-  root.AddComponent<RectTransform>().sizeDelta = {148, 64};
+void RewardRow(Node& root, glm::vec2 size, float iconSize, float textSize, bool heading) {
+  root.AddComponent<RectTransform>().sizeDelta = size;
   auto& element = root.AddComponent<LayoutElement>();
-  element.preferredWidth = 148;
-  element.preferredHeight = 64;
+  element.preferredWidth = size.x;
+  element.preferredHeight = size.y;
   auto& display = root.AddComponent<Presentation::Gameplay::RewardDisplay>();
-  Node& icon = Place(root, "Icon", {0.0f, 0.5f}, {4, 0}, {56, 56});
+  float inset = (size.y - iconSize) / 2;
+  Node& icon = Place(root, "Icon", {0.0f, 0.5f}, {inset, 0}, {iconSize, iconSize});
   display.rewardImage = Ref<Image>(Picture(icon, ""));
-  Node& amount = Fill(root, "Amount", {66, 0, 0, 0});
-  display.amountText = Ref<Text>(Label(amount, "", Theme::kBody, Theme::kText, TextAlign::Left));
+  Node& amount = Fill(root, "Amount", {iconSize + 2 * inset + 2, 0, 0, 0});
+  Text& text = heading ? Heading(amount, "", textSize) : Label(amount, "", textSize);
+  text.align = TextAlign::Left;
+  display.amountText = Ref<Text>(text);
 }
-
-}  // namespace
 
 Template InlineRewardTemplate() {
   if (!World::FindTemplate(kInlineRewardTemplate))
-    World::RegisterTemplate(kInlineRewardTemplate, &BuildRewardDisplay);
+    World::RegisterTemplate(kInlineRewardTemplate, [](Node& root) {
+      RewardRow(root, {148, 64}, 56, Theme::kBody);
+    });
   return World::FindTemplate(kInlineRewardTemplate);
 }
 

@@ -37,6 +37,9 @@ void Bind(Engine::Button& button, T& target, void (T::*method)()) {
     if (ref) (ref.Get()->*method)();
   });
 }
+/// A reward row: the currency's icon at the left, its amount beside it, `size` in all (icon `iconSize`
+/// square), in the heading font or the body's.
+void RewardRow(Engine::Node& root, glm::vec2 size, float iconSize, float textSize, bool heading = false);
 /// A currency's small icon beside its amount, in a line of text height, registered once under this name.
 inline constexpr const char* kInlineRewardTemplate = "Windows/RewardInline";
 Engine::Template InlineRewardTemplate();

@@ -80,7 +80,9 @@ TutorialAdvisor& BuildAdvisor(Node& canvas, const std::string& name, glm::vec2 a
   Node& holder = Place(canvas, name, anchor, offset, {820, 250});
   auto& advisor = holder.AddComponent<TutorialAdvisor>();
   Node& group = Fill(holder, "Group");
-  Panel(group);
+  // The speech panel takes no taps: on a screen nearer to square it can lie over the control that the
+  // cut-out shows, and that control must stay in reach. Only its continue button answers.
+  Panel(group).GetComponent<Engine::Image>()->raycastTarget = false;
   group.SetActive(false);
   advisor.advisorGroup = Ref<Node>(group);
 
@@ -212,12 +214,15 @@ void BuildOverlay(Node& root) {
       Ref<TutorialAdvisor>(BuildAdvisor(root, "RightAdvisor", {1.0f, 0.0f}, {-460, 290}, true));
   overlay.middleAdvisor =
       Ref<TutorialAdvisor>(BuildAdvisor(root, "MiddleAdvisor", {0.5f, 0.5f}, {0, 0}, false));
+  // The hints stand above the controls they name, clear of the stick, the buttons and the task list.
   overlay.movementCustomHint =
-      Ref<TutorialCustomHint>(BuildHint(root, "MovementHint", {0.0f, 1.0f}, {420, -420}));
-  overlay.lookCustomHint = Ref<TutorialCustomHint>(BuildHint(root, "LookHint", {1.0f, 1.0f}, {-420, -420}));
+      Ref<TutorialCustomHint>(BuildHint(root, "MovementHint", {0.0f, 1.0f}, {420, -490}));
+  overlay.lookCustomHint = Ref<TutorialCustomHint>(BuildHint(root, "LookHint", {1.0f, 1.0f}, {-420, -490}));
 
-  overlay.pressAudio =
-      Ref<Presentation::Sound::SoundButton>(root.AddComponent<Presentation::Sound::SoundButton>());
+  // The overlay's own click, for a press on the dimmed screen or in the cut-out that does not end the step.
+  auto& press = root.AddComponent<Presentation::Sound::SoundButton>();
+  press.soundId = "Click";
+  overlay.pressAudio = Ref<Presentation::Sound::SoundButton>(press);
 }
 
 void RegisterTemplates() {

@@ -119,8 +119,12 @@ void AgeTagPopup::ConfirmAge() {
   save->state->privacyPolicyAccepted = true;
   save->EnqueueSave();
 
-  if (auto* director = State::Tutorial::ITutorialDirector::Current()) director->InjectMainMenu();
-  State::Tutorial::TutorialManager::Instance()->StartTutorial();
+  // A player who has been through the tutorial (and lost only the privacy answer) gets the real menu: a
+  // tutorial menu put in its place now would stay there for good, the tutorial never running again.
+  auto tutorial = State::Tutorial::TutorialManager::Instance();
+  auto* director = State::Tutorial::ITutorialDirector::Current();
+  if (director && !tutorial->IsFinished()) director->InjectMainMenu();
+  tutorial->StartTutorial();
 
   Close();
   Windows::WindowManager::Instance()->Open(Windows::WindowType::MainMenu, nullptr, 0);

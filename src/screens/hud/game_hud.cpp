@@ -195,7 +195,7 @@ void GameHud::OnCreateEnemy() {
   if (!zombiesOnSceneText || !root || !root->enemySpawnersController) return;
   const auto& spawners = *root->enemySpawnersController;
   zombiesOnSceneText->text =
-      fmt::format("Zombies on scene: {} / {}", spawners.SpawnedEnemies().size(), spawners.maxEnemiesOnMap);
+      fmt::format("Zombies on scene: {} / {}", spawners.SpawnedEnemies(), spawners.maxEnemiesOnMap);
 }
 
 }  // namespace Presentation::GameHUD

@@ -31,12 +31,6 @@ bool IsRegistered(WindowType type) {
   }
 }
 
-bool TutorialRunning() {
-  auto tutorial = State::Tutorial::TutorialManager::Instance();
-  if (!tutorial || !tutorial->state) return false;
-  return !tutorial->IsFinished() && !tutorial->Skipped();
-}
-
 }  // namespace
 
 void CloseHud() {
@@ -106,7 +100,7 @@ void MissionWinPopup::CollectReward() {
 }
 
 void MissionWinPopup::OnApplicationQuit() {
-  if (collected || TutorialRunning()) return;
+  if (collected || State::Tutorial::TutorialManager::IsRunning()) return;
   auto windows = WindowManager::Instance();
   if (!windows || !windows->IsOpen(*this)) return;
   collected = true;

@@ -28,7 +28,7 @@ void OnOffButton::OnEnable() {
 void OnOffButton::Click() {
   bool value = !_enabled;
   SetSettings(value);
-  Engine::Log::Warningf("Enabled: {0}", value);
+  Engine::Log::Warningf("Enabled: {0}", value ? "True" : "False");
   SetState(value);
 }
 

@@ -13,10 +13,8 @@
 #include "gameplay/core/gameplay_manager.h"
 #include "gameplay/spawners/enemy_spawners_controller.h"
 #include "libs/localization/localization_manager.h"
-#include "presentation/scenes/scene_manager.h"
 #include "presentation/sound/sound_manager.h"
-#include "presentation/windows/window_manager.h"
-#include "state/ads/ad_manager.h"
+#include "screens/results/result_popups.h"
 #include "state/remote/remote_config.h"
 #include "state/settings/setting_manager.h"
 
@@ -25,8 +23,6 @@ namespace Presentation::Settings {
 using Sound::SoundManager;
 using State::Game::GameplayManager;
 using State::Settings::SettingManager;
-using Windows::WindowManager;
-using Windows::WindowType;
 
 namespace {
 
@@ -173,16 +169,13 @@ void SettingsPopup::ReturnToMainMenu() {
   if (returning) return;
   returning = true;
   ConfirmSettings();
-  WindowManager::Instance()->CloseTop(WindowType::GameHud);
-  auto scenes = Scenes::SceneManager::Instance();
-  scenes->LoadSceneAsync(Scenes::SceneManager::kMenu, Engine::LoadMode::Additive, true).Forget();
-  scenes->UnloadSceneAsync(Scenes::SceneManager::kLevel).Forget();
+  Gameplay::CloseHud();
+  Gameplay::SwitchToMenuScene();
   if (Engine::Ref<Presentation::Core::GameController> level =
           Presentation::Core::GameController::Instance.Get()) {
     if (level->enemySpawnersController) level->enemySpawnersController->ReturnAllEnemiesToPool();
   }
-  auto ads = External::AdManager::Instance();
-  if (ads->CanShowInterstitialAd()) ads->TryToShowInterstitialAd();
+  Gameplay::MaybeShowInterstitial();
 }
 
 }  // namespace Presentation::Settings

@@ -28,6 +28,18 @@ using Engine::Ref;
 
 namespace {
 
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  const float left = std::min(a.x, b.x);
+  const float top = std::min(a.y, b.y);
+  const float right = std::max(a.x + a.width, b.x + b.width);
+  const float bottom = std::max(a.y + a.height, b.y + b.height);
+  return {left, top, right - left, bottom - top};
+}
+
 /// A node placed at a top-left corner of the canvas, in canvas units.
 void PlaceAt(RectTransform& rect, glm::vec2 topLeft, glm::vec2 size) {
   rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
@@ -129,6 +141,16 @@ void TutorialAdvisor::HideAdvisor() {
 
 bool TutorialAdvisor::IsShown() const {
   return advisorGroup && advisorGroup->IsActiveSelf();
+}
+
+Rect TutorialAdvisor::Extent() const {
+  Rect extent{};
+  if (auto* panel = advisorGroup ? advisorGroup->GetComponent<RectTransform>() : nullptr)
+    extent = panel->WorldRect();
+  if (continueButton && continueButton->GetNode().IsActiveSelf())
+    if (auto* button = continueButton->GetNode().GetComponent<RectTransform>())
+      extent = Union(extent, button->WorldRect());
+  return extent;
 }
 
 // --- custom hints
@@ -313,6 +335,7 @@ void TutorialOverlay::HideOverlay() {
   SetShown(overlayPieceMid, false);
   SetShown(overlayFocusBorder, false);
   SetShown(fullOverlay, false);
+  KeepAdvisorsClear();
 }
 
 bool TutorialOverlay::IsBlocking() const {
@@ -353,6 +376,7 @@ void TutorialOverlay::ShowLeftAdvisor(const std::string& text, bool showContinue
   HideAllAdvisors();
   if (leftAdvisor)
     leftAdvisor->ShowAdvisor(text, showContinue, continueTextId, std::move(clickAction), soundId);
+  KeepAdvisorsClear();
 }
 
 void TutorialOverlay::ShowMiddleAdvisor(const std::string& text, bool showContinue,
@@ -361,6 +385,7 @@ void TutorialOverlay::ShowMiddleAdvisor(const std::string& text, bool showContin
   HideAllAdvisors();
   if (middleAdvisor)
     middleAdvisor->ShowAdvisor(text, showContinue, continueTextId, std::move(clickAction), soundId);
+  KeepAdvisorsClear();
 }
 
 void TutorialOverlay::ShowRightAdvisor(const std::string& text, bool showContinue,
@@ -369,6 +394,7 @@ void TutorialOverlay::ShowRightAdvisor(const std::string& text, bool showContinu
   HideAllAdvisors();
   if (rightAdvisor)
     rightAdvisor->ShowAdvisor(text, showContinue, continueTextId, std::move(clickAction), soundId);
+  KeepAdvisorsClear();
 }
 
 void TutorialOverlay::HideAllAdvisors() {
@@ -478,6 +504,40 @@ void TutorialOverlay::RefreshFocusOverlayPosition() {
   if (overlayPieces[2]) PlaceAt(*overlayPieces[2].Get(), {L - m, T + Hc + m}, {Wc + 2 * m, H - T - Hc - m});
   if (overlayPieces[3]) PlaceAt(*overlayPieces[3].Get(), {L + Wc + m, 0}, {W - L - Wc - m, H});
   if (border) PlaceAt(*overlayFocusBorder.Get(), {L - m, T - m}, {Wc + 2 * m, Hc + 2 * m});
+  cutOutRect = {focus.x - m, focus.y - m, Wc + 2 * m, Hc + 2 * m};
+  KeepAdvisorsClear();
+}
+
+void TutorialOverlay::KeepAdvisorsClear() {
+  const bool cutOut = overlayFocusTarget && overlayPieceMid && overlayPieceMid->GetNode().IsActiveSelf();
+  Rect keep = cutOutRect;
+  if (cutOut) {
+    // A square reaching an arrow's length from its middle holds the arrow whichever way it points.
+    for (auto& arrow : arrows) {
+      auto* rect = arrow ? arrow->GetNode().GetComponent<RectTransform>() : nullptr;
+      if (!rect) continue;
+      const float reach = std::max(rect->sizeDelta.x, rect->sizeDelta.y);
+      const glm::vec2 middle = rect->WorldRect().Centre();
+      keep = Union(keep, {middle.x - reach, middle.y - reach, 2 * reach, 2 * reach});
+    }
+  }
+  const Rect whole = CanvasRect();
+  constexpr float kGap = 16.0f;
+  for (TutorialAdvisor* advisor : {leftAdvisor.Get(), middleAdvisor.Get(), rightAdvisor.Get()}) {
+    auto* holder = advisor ? advisor->GetNode().GetComponent<RectTransform>() : nullptr;
+    if (!holder) continue;
+    if (!advisor->home) advisor->home = holder->anchoredPosition;
+    holder->anchoredPosition = *advisor->home;
+    if (!cutOut || !advisor->IsShown()) continue;
+    const Rect panel = advisor->Extent();
+    if (!Overlap(panel, keep)) continue;
+    const float above = keep.y - kGap - panel.height;
+    const float below = keep.y + keep.height + kGap;
+    if (above >= whole.y)
+      holder->anchoredPosition.y += above - panel.y;
+    else if (below + panel.height <= whole.y + whole.height)
+      holder->anchoredPosition.y += below - panel.y;
+  }
 }
 
 void TutorialOverlay::OnLateFrame() {

@@ -96,6 +96,11 @@ class TutorialAdvisor : public Engine::Component {
                    TutorialAction clickAction, const std::string& soundId);
   void HideAdvisor();
   bool IsShown() const;
+  /// The panel with its continue button, in canvas units.
+  Engine::Rect Extent() const;
+
+  /// Where the layout puts the panel; the overlay moves it from there only to keep the cut-out in sight.
+  std::optional<glm::vec2> home;
 };
 
 /// A hint over one of the level's controls, with the button that ends it.
@@ -226,8 +231,13 @@ class TutorialOverlay : public Engine::Component {
 
  private:
   Engine::Rect CanvasRect() const;
+  /// Puts the advisors back where the layout has them, and moves a shown one that would cover the cut-out or
+  /// its arrow above or below them: on a narrow screen the controls stand where the panels do on a wide one.
+  void KeepAdvisorsClear();
   /// The focus target's rectangle at the last layout, to see when it moved.
   Engine::Rect lastFocusRect;
+  /// The cut-out with its padding, in canvas units.
+  Engine::Rect cutOutRect;
 };
 
 }  // namespace Screens

@@ -43,9 +43,7 @@ void AdManager::Init() {
 }
 
 bool AdManager::IsTutorialRunning() {
-  auto tutorial = State::Tutorial::TutorialManager::Instance();
-  if (!tutorial || !tutorial->state) return false;
-  return !tutorial->IsFinished() && !tutorial->Skipped();
+  return State::Tutorial::TutorialManager::IsRunning();
 }
 
 bool AdManager::CanShowInterstitialAd() {

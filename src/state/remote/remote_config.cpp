@@ -1,6 +1,9 @@
 #include "state/remote/remote_config.h"
 
+#include <iterator>
 #include <stdexcept>
+
+#include "engine/core/application.h"
 
 #include "foundation/helpers/string_extensions.h"
 #include "state/remote/analytics_manager.h"
@@ -59,7 +62,21 @@ int RemoteConfig::FreeHardElement(size_t index) {
   return Element<int>("free_hard", index);
 }
 float RemoteConfig::SteeringElement(size_t index) {
-  return Element<float>("steering", index);
+  // Asked every frame: the list is parsed again only when the value changed.
+  struct Parsed {
+    std::string value;
+    bool valid = false;
+    float element[4] = {};
+  };
+  static const Engine::AppStatic<Parsed> parsed;
+  Parsed& cache = parsed.Get();
+  const std::string value = Value("steering");
+  if (!cache.valid || cache.value != value) {
+    for (size_t i = 0; i < std::size(cache.element); ++i) cache.element[i] = Element<float>("steering", i);
+    cache.value = value;
+    cache.valid = true;
+  }
+  return index < std::size(cache.element) ? cache.element[index] : Element<float>("steering", index);
 }
 
 }  // namespace External::Analytics

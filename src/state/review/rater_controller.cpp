@@ -46,9 +46,8 @@ void RaterController::TriggerRaterCounter() {
 void RaterController::TryLaunchInAppReview() {
   auto& document = *SaveManager::Instance()->state;
   if (document.raterShown || PrefsManager::GetInt(CounterKey, 0) < kWinsNeeded) return;
+  // Written with the next save that something else requests (the win popup's collect makes one).
   document.raterShown = true;
-  // Saved, so that a restart does not ask the player again.
-  SaveManager::Instance()->EnqueueSave();
   StartAppReview();
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/events/buffered_event.h"
 #include "foundation/time/time_manager.h"
+#include "presentation/widgets/object_receive_animation.h"
 #include "presentation/windows/generic_popup_window.h"
 #include "presentation/windows/window_manager.h"
 #include "state/currencies/currency_manager.h"
@@ -230,9 +231,16 @@ void ShopManager::AwardPurchase(const std::shared_ptr<Purchase>& purchase) {
   const auto& row = *purchase->content;
   auto currencies = CurrencyManager::Instance();
   purchase->state->bought += 1;
-  // The fly-in of soft and hard icons from `RewardPosition` belongs to the currency widgets.
-  if (row.soft > 0) currencies->Soft().ChangeAmount(row.soft);
-  if (row.hard > 0) currencies->Hard().ChangeAmount(row.hard);
+  // Soft and hard coins fly from the bought entry (`RewardPosition`) to their counters.
+  auto fly = Presentation::Widgets::ObjectReceiveAnimation::Instance.Get();
+  if (row.soft > 0) {
+    currencies->Soft().ChangeAmount(row.soft);
+    if (fly) fly->PlayOverlayCamera(RewardPosition, Presentation::Widgets::AnimTarget::SOFT);
+  }
+  if (row.hard > 0) {
+    currencies->Hard().ChangeAmount(row.hard);
+    if (fly) fly->PlayOverlayCamera(RewardPosition, Presentation::Widgets::AnimTarget::HARD);
+  }
   if (row.wood > 0) currencies->Wood().ChangeAmount(row.wood);
   if (row.metal > 0) currencies->Metal().ChangeAmount(row.metal);
   if (row.glass > 0) currencies->Glass().ChangeAmount(row.glass);

@@ -26,6 +26,12 @@ int TutorialManager::LastStep(TutorialPhase phase) {
   return -1;
 }
 
+bool TutorialManager::IsRunning() {
+  auto tutorial = Instance();
+  if (!tutorial || !tutorial->state) return false;
+  return !tutorial->IsFinished() && !tutorial->Skipped();
+}
+
 void TutorialManager::Init() {
   Core::Save::SaveState& document = *SaveManager::Instance()->state;
   if (!document.tutorialState) document.tutorialState = std::make_shared<Core::Save::TutorialState>();

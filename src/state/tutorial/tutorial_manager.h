@@ -21,6 +21,9 @@ class TutorialManager : public State::Core::MonoManager<TutorialManager> {
   bool IsFinished() const { return state->finished; }
   /// The ad rules and the currency bar treat a skipped tutorial as finished; nothing sets it yet.
   bool Skipped() const { return skipped; }
+  /// The tutorial gate of the ad rules and the result popups: the tutorial's manager is up, and its
+  /// tutorial is neither finished nor skipped.
+  static bool IsRunning();
 
   /// Starts the tutorial unless it is finished or already started in this run.
   void StartTutorial();

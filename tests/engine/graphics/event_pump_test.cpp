@@ -128,6 +128,8 @@ TEST_F(EventPumpTest, ClosingMinimisingAndFocusBecomeWindowEvents) {
   pump->Poll();
   WindowChange(SDL_WINDOWEVENT_MINIMIZED);
   WindowChange(SDL_WINDOWEVENT_RESTORED);
+  WindowChange(SDL_WINDOWEVENT_HIDDEN);
+  WindowChange(SDL_WINDOWEVENT_SHOWN);
   WindowChange(SDL_WINDOWEVENT_FOCUS_LOST);
   WindowChange(SDL_WINDOWEVENT_FOCUS_GAINED);
   SDL_Event quit{};
@@ -145,9 +147,20 @@ TEST_F(EventPumpTest, ClosingMinimisingAndFocusBecomeWindowEvents) {
   std::vector<WindowEventKind> kinds;
   for (const WindowEvent& e : windows) kinds.push_back(e.kind);
   EXPECT_EQ(kinds, (std::vector<WindowEventKind>{WindowEventKind::Paused, WindowEventKind::Resumed,
+                                                 WindowEventKind::Paused, WindowEventKind::Resumed,
                                                  WindowEventKind::FocusLost, WindowEventKind::FocusGained,
                                                  WindowEventKind::CloseRequested}));
   EXPECT_TRUE(pump->QuitRequested());
+}
+
+TEST_F(EventPumpTest, WaitingForAnEventLeavesItForThePoll) {
+  pump->Poll();
+  EXPECT_FALSE(pump->WaitForEvent(1)) << "nothing came";
+  Key(SDL_KEYDOWN, SDL_SCANCODE_W);
+  EXPECT_TRUE(pump->WaitForEvent(1000));
+  const auto keys = Only<KeyEvent>(pump->Poll());
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0].scancode, SDL_SCANCODE_W);
 }
 
 TEST_F(EventPumpTest, TextInputAndWheelArrive) {

@@ -58,6 +58,24 @@ TEST_F(GraphicsSystemTest, MinimisingPausesAndRestoringResumesTheGame) {
   EXPECT_FALSE(app->IsFocused());
 }
 
+TEST_F(GraphicsSystemTest, AMinimisedGameRunsNoFrameAndSleepsUntilItIsRestored) {
+  EXPECT_TRUE(graphics->Turn(*app, 1.0 / 60));
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_TRUE(graphics->Turn(*app, 1.0 / 60));
+  ASSERT_TRUE(app->IsPaused());
+  const uint64_t frames = app->GetTime().FrameCount();
+  const double gameTime = app->GetTime().GameTime();
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(graphics->Turn(*app, 1.0 / 60, 1));
+  EXPECT_EQ(app->GetTime().FrameCount(), frames) << "nothing updates or draws while minimised";
+  EXPECT_EQ(app->GetTime().GameTime(), gameTime);
+  // The restore wakes the sleeping turn; the next one runs a frame again.
+  PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_FALSE(graphics->Turn(*app, 1.0 / 60, 10000));
+  EXPECT_FALSE(app->IsPaused());
+  EXPECT_TRUE(graphics->Turn(*app, 1.0 / 60));
+  EXPECT_EQ(app->GetTime().FrameCount(), frames + 1);
+}
+
 TEST_F(GraphicsSystemTest, FingersReachTheGamesInputInTheSameFrame) {
   SDL_Event finger{};
   finger.type = SDL_FINGERDOWN;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/graphics/font.h"
 #include "offscreen_window.h"
@@ -279,6 +280,41 @@ TEST_F(ImageFilesTest, SvgIsRasterisedAtTheSizeAsked) {
   EXPECT_EQ(sized.Size(), glm::ivec2(100, 200)) << "the other side follows the aspect";
   EXPECT_TRUE(Near(sized.At(50, 50), kRed));
   EXPECT_TRUE(Near(sized.At(50, 150), kBlue));
+}
+
+TEST_F(ImageFilesTest, AnSvgsOwnSizeIsReadFromItsHeaderAsRasterisingGivesIt) {
+  struct Case {
+    const char* root;
+    std::optional<glm::ivec2> size;
+  };
+  const Case cases[] = {
+      {"<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20'>", glm::ivec2(10, 20)},
+      {"<?xml version=\"1.0\"?>\n<svg width=\"12.5px\" height=\"7\" viewBox=\"0 0 25 14\">",
+       glm::ivec2(13, 7)},
+      {"<svg stroke-width=\"3\" viewBox=\"0 0 10 10\">", std::nullopt},
+      {"<svg width=\"50%\" height=\"10\">", std::nullopt},
+      {"<svg width=\"2em\" height=\"10\">", std::nullopt},
+      {"not a picture", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::string path = Write("case.svg", std::string(c.root) + "<rect width='1' height='1'/></svg>");
+    EXPECT_EQ(ReadSvgSize(path), c.size) << c.root;
+    if (c.size) {
+      EXPECT_EQ(LoadImage(path).Size(), *c.size) << c.root;
+    }
+  }
+  EXPECT_EQ(ReadSvgSize((directory / "missing.svg").string()), std::nullopt);
+  // Every picture the game ships agrees with its rasterised size.
+  int shipped = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(CORDON_TEST_ASSET_DIR) / "sprites")) {
+    if (entry.path().extension() != ".svg") continue;
+    ++shipped;
+    const std::optional<glm::ivec2> header = ReadSvgSize(entry.path().string());
+    ASSERT_TRUE(header) << entry.path();
+    EXPECT_EQ(*header, LoadImage(entry.path().string()).Size()) << entry.path();
+  }
+  EXPECT_GT(shipped, 0);
 }
 
 TEST_F(ImageFilesTest, AFrameSavedAsPngReadsBackTheSame) {

@@ -23,8 +23,12 @@
 #include "gameplay/enemies/base_enemy.h"
 #include "gameplay/missions/mission_gameplay_controller.h"
 #include "gameplay/player/character.h"
-#include "gameplay/spawners/enemy_spawners.h"
+#include "gameplay/spawners/debug_enemy_spawner.h"
 #include "gameplay/spawners/enemy_spawners_controller.h"
+#include "gameplay/spawners/runtime_enemy_spawner.h"
+#include "gameplay/spawners/single_enemy_spawner.h"
+#include "gameplay/spawners/start_enemy_spawner.h"
+#include "gameplay/spawners/target_enemy_spawner.h"
 #include "presentation/assets/asset_manager.h"
 #include "scenes/enemies/enemy_templates.h"
 #include "scenes/level/level_scene.h"
@@ -120,10 +124,10 @@ class EnemiesFixture : public MetaGameTesting::MetaGameFixture {
     RuntimeEnemySpawner& spawner = *controller->runtimeSpawners.front();
     spawner.GetNode().SetActive(true);
     spawner.StopAllRoutines();
-    size_t before = controller->SpawnedEnemies().size();
+    size_t before = controller->AllEnemiesOnMap().size();
     spawner.CreateEnemy(id, position);
-    EXPECT_EQ(controller->SpawnedEnemies().size(), before + 1) << id;
-    return *controller->SpawnedEnemies().back();
+    EXPECT_EQ(controller->AllEnemiesOnMap().size(), before + 1) << id;
+    return *controller->AllEnemiesOnMap().back();
   }
   /// Runs until the zombie has risen from the ground.
   bool Rise(BaseEnemy& enemy) {

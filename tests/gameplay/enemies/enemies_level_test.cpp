@@ -5,7 +5,7 @@
 #include "gameplay/enemies/base_enemy.h"
 #include "gameplay/feedback/damage_blend.h"
 #include "gameplay/player/character.h"
-#include "gameplay/spawners/enemy_spawners.h"
+
 #include "gameplay/spawners/enemy_spawners_controller.h"
 #include "screens/hud_fixture.h"
 #include "state/missions/missions_manager.h"
@@ -36,9 +36,9 @@ TEST(EnemiesInTheTown, TheMissionsZombiesRiseFarAwayAndTheDebugGroupComesAtThePl
   ASSERT_TRUE(run.game.RunUntil([] { return Cordon::Character::Instance.Get() && Spawners(); }, 5));
   EnemySpawnersController& spawners = *Spawners();
   ASSERT_TRUE(run.game.RunUntil([] { return EnemySpawnersController::SpawnedStartEnemies.Get(); }, 10));
-  EXPECT_GT(spawners.SpawnedEnemiesCount(), 0);
+  EXPECT_GT(spawners.SpawnedEnemies(), 0);
   glm::vec3 player = Cordon::Character::Instance.Get()->GetNode().GetPosition();
-  for (const auto& enemy : spawners.SpawnedEnemies())
+  for (const auto& enemy : spawners.AllEnemiesOnMap())
     EXPECT_GT(glm::distance(enemy->GetNode().GetPosition(), player), 100.0f);
 
   spawners.ReturnAllEnemiesToPool();
@@ -46,15 +46,15 @@ TEST(EnemiesInTheTown, TheMissionsZombiesRiseFarAwayAndTheDebugGroupComesAtThePl
   run.game.Wait(5);
   State::Game::GameplayManager::PlayerGodMode = true;
   run.game.Wait(4);
-  EXPECT_GE(spawners.SpawnedEnemiesCount(), 5);
+  EXPECT_GE(spawners.SpawnedEnemies(), 5);
   int chasing = 0;
-  for (const auto& enemy : spawners.SpawnedEnemies())
+  for (const auto& enemy : spawners.AllEnemiesOnMap())
     chasing += enemy->enemyState != Presentation::Core::Enemies::EnemyState::Patrol;
   EXPECT_GT(chasing, 0) << "the group has seen the player";
   if (run.IsOpen(WindowType::AgeTagPopup)) run.Windows().CloseTop(WindowType::AgeTagPopup);
   run.Settle();
   // Two hits on the leading zombie: a yellow number for the body, a larger red one for the head.
-  BaseEnemy& leader = *spawners.SpawnedEnemies().front();
+  BaseEnemy& leader = *spawners.AllEnemiesOnMap().front();
   for (auto* box : leader.GetNode().GetComponentsInChildren<Presentation::Core::Enemies::HittableElement>()) {
     if (box->hittableType == Presentation::Core::Enemies::HittableType::Head) box->TakeDamage(10, true);
     if (box->hittableType == Presentation::Core::Enemies::HittableType::Hips) box->TakeDamage(7, false);

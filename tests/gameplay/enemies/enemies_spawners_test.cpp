@@ -26,15 +26,15 @@ class Spawners : public EnemiesFixture {
       if (row->lvl == level) return *row;
     throw std::runtime_error("no spawn row");
   }
-  int Live() const { return controller->SpawnedEnemiesCount(); }
+  int Live() const { return controller->SpawnedEnemies(); }
   std::set<std::string> Kinds() const {
     std::set<std::string> kinds;
-    for (const auto& enemy : controller->SpawnedEnemies()) kinds.insert(enemy->contentEnemies->id);
+    for (const auto& enemy : controller->AllEnemiesOnMap()) kinds.insert(enemy->contentEnemies->id);
     return kinds;
   }
   float NearestToPlayer() const {
     float nearest = 1e9f;
-    for (const auto& enemy : controller->SpawnedEnemies())
+    for (const auto& enemy : controller->AllEnemiesOnMap())
       nearest = std::min(nearest,
                          glm::distance(enemy->GetNode().GetPosition(), character->GetNode().GetPosition()));
     return nearest;
@@ -52,7 +52,7 @@ TEST_F(Spawners, TheStartSpawnPlacesTheMissionsZombiesFarFromThePlayer) {
   EXPECT_EQ(Live(), 7);
   EXPECT_GT(NearestToPlayer(), 20);
   for (const std::string& kind : Kinds()) EXPECT_TRUE(kind == "zombie_7" || kind == "zombie_1") << kind;
-  for (const auto& enemy : controller->SpawnedEnemies())
+  for (const auto& enemy : controller->AllEnemiesOnMap())
     EXPECT_TRUE(enemy->agent->IsOnNavMesh() || !enemy->IsEnemySpawned);
 }
 
@@ -107,13 +107,13 @@ TEST_F(Spawners, RuntimeSpawnersListedByTheMissionFillGapsEachPeriodUpToTheCap) 
   Run(9.5);
   EXPECT_EQ(Live(), 9);
   int atSpot = 0;
-  for (const auto& enemy : controller->SpawnedEnemies())
+  for (const auto& enemy : controller->AllEnemiesOnMap())
     atSpot += glm::distance(enemy->GetNode().GetPosition(),
                             controller->runtimeSpawners[1]->GetNode().GetPosition()) < 1;
   EXPECT_EQ(atSpot, 1);
   Run(9.5);
   EXPECT_EQ(Live(), 9) << "capped";
-  controller->SpawnedEnemies().front()->DestroyEnemy();
+  controller->AllEnemiesOnMap().front()->DestroyEnemy();
   Run(9.5);
   EXPECT_EQ(Live(), 9) << "the gap is filled";
 }
@@ -160,7 +160,7 @@ TEST_F(Spawners, WithACapOfZeroOnlyTheBossGroupAppearsAtTheFirstMissionElement) 
   controller->Init();
   EXPECT_EQ(Live(), 2);
   EXPECT_EQ(Kinds(), (std::set<std::string>{"zombie_5"}));
-  for (const auto& enemy : controller->SpawnedEnemies())
+  for (const auto& enemy : controller->AllEnemiesOnMap())
     EXPECT_LT(glm::distance(enemy->GetNode().GetPosition(), glm::vec3(-10, 0, -5)), 0.5f);
   Run(12);
   EXPECT_EQ(Live(), 2) << "neither the start nor the runtime spawners add any";

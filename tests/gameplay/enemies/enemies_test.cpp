@@ -50,7 +50,7 @@ TEST_F(Zombies, EveryKindRisesFromTheGroundBeforeItCanBeShotThenPatrols) {
     EXPECT_FLOAT_EQ(zombie.agent->speed, zombie.contentEnemies->patrolSpeed);
     zombie.DestroyEnemy();
   }
-  EXPECT_TRUE(controller->SpawnedEnemies().empty());
+  EXPECT_TRUE(controller->AllEnemiesOnMap().empty());
 }
 
 TEST_F(Zombies, ChaseThePlayerAndHitOncePerCooldownWhileInReach) {
@@ -184,7 +184,7 @@ TEST_F(Zombies, AKilledMeleeZombieCountsOnceDissolvesEvenWhilePausedAndGoesBackT
   EXPECT_TRUE(zombie.GetNode().IsActiveInHierarchy());
   ASSERT_TRUE(RunUntil([&] { return !zombie.GetNode().IsActiveInHierarchy(); }, 1));
   EXPECT_EQ(pool->IdleCount(), idle + 1);
-  EXPECT_TRUE(controller->SpawnedEnemies().empty());
+  EXPECT_TRUE(controller->AllEnemiesOnMap().empty());
   Pause(false);
 }
 
@@ -207,7 +207,7 @@ TEST_F(Zombies, AZombieFromThePoolStartsWithNothingOfItsLastLife) {
   ASSERT_TRUE(RunUntil([&] { return first.alreadyAttacked; }, 0.5));
   Box(first, "Hips").TakeDamage(10, false);
   controller->ReturnAllEnemiesToPool();
-  EXPECT_TRUE(controller->SpawnedEnemies().empty());
+  EXPECT_TRUE(controller->AllEnemiesOnMap().empty());
 
   PlacePlayer({38, 0, 38});
   BaseEnemy& again = Spawn("zombie_7", {-10, 0, 0});
@@ -266,9 +266,9 @@ TEST_F(Zombies, LeavingTheLevelWithLiveZombiesLeavesThePoolsAndTheFeedbackUsable
   Begin();
   PlacePlayer({38, 0, 38});
   for (int i = 0; i < 3; ++i) Spawn("zombie_7", {-10.0f + 5 * i, 0, 0});
-  ASSERT_TRUE(Rise(*controller->SpawnedEnemies().back()));
-  Box(*controller->SpawnedEnemies().front(), "Head").TakeDamage(10, true);  // a number in the level
-  auto pool = controller->SpawnedEnemies().front()->poolObject;
+  ASSERT_TRUE(Rise(*controller->AllEnemiesOnMap().back()));
+  Box(*controller->AllEnemiesOnMap().front(), "Head").TakeDamage(10, true);  // a number in the level
+  auto pool = controller->AllEnemiesOnMap().front()->poolObject;
 
   // The win's way out: the level goes with its zombies still on the map.
   app->GetWorld().UnloadScene("Yard");

@@ -47,7 +47,7 @@ class ReviewPrompt : public StateFixture {
 
 }  // namespace
 
-TEST_F(ReviewPrompt, OpensAfterTheFourthWinOnceAndIsSaved) {
+TEST_F(ReviewPrompt, OpensAfterTheFourthWinOnceAndIsKeptWithTheNextSave) {
   Win(3);
   RaterController::Instance().TryLaunchInAppReview();
   EXPECT_EQ(PrefsManager::GetInt("rater_counter", 0), 3);
@@ -58,7 +58,7 @@ TEST_F(ReviewPrompt, OpensAfterTheFourthWinOnceAndIsSaved) {
   Play(2.5);  // nothing else pending
   RaterController::Instance().TryLaunchInAppReview();
   EXPECT_TRUE(Document().raterShown);
-  EXPECT_TRUE(State::Core::Save::SaveManager::Instance()->IsSaveQueued());
+  EXPECT_FALSE(State::Core::Save::SaveManager::Instance()->IsSaveQueued()) << "the flag asks for no save";
   Play(0.5);
   EXPECT_EQ(RaterLines(),
             (std::vector<std::string>{"[Rater] StartAppReview", "[Rater] RequestFlowOperation",
@@ -68,6 +68,8 @@ TEST_F(ReviewPrompt, OpensAfterTheFourthWinOnceAndIsSaved) {
   Win(2);
   EXPECT_EQ(PrefsManager::GetInt("rater_counter", 0), 4) << "counting stops once the review started";
 
+  State::Core::Save::SaveManager::Instance()->EnqueueSave();
+  Play(2.5);
   Restart();
   EXPECT_TRUE(Document().raterShown);
   RaterController::Instance().TryLaunchInAppReview();
@@ -75,6 +77,18 @@ TEST_F(ReviewPrompt, OpensAfterTheFourthWinOnceAndIsSaved) {
   EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
                           [](const auto& l) { return l.text == "[Rater] StartAppReview"; }),
             1);
+}
+
+TEST_F(ReviewPrompt, AsksAgainAfterARestartThatCameBeforeAnySave) {
+  Win(4);
+  Play(2.5);
+  RaterController::Instance().TryLaunchInAppReview();
+  Play(0.5);
+  Restart();
+  EXPECT_FALSE(Document().raterShown);
+  EXPECT_EQ(PrefsManager::GetInt("rater_counter", 0), 4);
+  RaterController::Instance().TryLaunchInAppReview();
+  EXPECT_TRUE(Document().raterShown);
 }
 
 TEST_F(ReviewPrompt, AServiceErrorIsLoggedAndTheFlowStillEnds) {

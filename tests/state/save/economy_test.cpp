@@ -54,6 +54,7 @@ TEST_F(Economy, ProgressSurvivesRestartsAndJumpsOfTheClock) {
   PlayAndWin(5, 40);
   PlayAndWin(3, 40);
   RaterController::Instance().TryLaunchInAppReview();
+  State::Core::Save::SaveManager::Instance()->EnqueueSave();  // as the win popup's collect does
   Play(2.5);
   EXPECT_TRUE(Document().raterShown);
 

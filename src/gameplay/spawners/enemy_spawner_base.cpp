@@ -1,4 +1,4 @@
-#include "gameplay/spawners/enemy_spawners.h"
+#include "gameplay/spawners/enemy_spawner_base.h"
 
 #include <algorithm>
 
@@ -12,7 +12,6 @@
 #include "gameplay/core/gameplay_manager.h"
 #include "gameplay/enemies/base_enemy.h"
 #include "gameplay/player/character.h"
-#include "gameplay/player/player_manager.h"
 #include "gameplay/spawners/enemy_spawners_controller.h"
 #include "presentation/assets/asset_manager.h"
 #include "presentation/pools/pool_manager.h"
@@ -44,6 +43,17 @@ std::optional<glm::vec3> PlayerPosition() {
   Engine::Ref<Cordon::Character> character = Cordon::Character::Instance.Get();
   if (!character) return std::nullopt;
   return character->GetNode().GetPosition();
+}
+
+/// The pool of `enemyId`'s template, or null (an unknown id is logged by the asset registry).
+std::shared_ptr<Presentation::Pools::PoolManager::Pool<BaseEnemy>> PoolOf(const std::string& enemyId) {
+  if (enemyId.empty()) return nullptr;
+  auto assets = Presentation::Assets::AssetManager::Instance();
+  auto pools = Presentation::Pools::PoolManager::Instance();
+  if (!assets || !pools) return nullptr;
+  Engine::Template prefab = assets->GetPrefab(enemyId);
+  if (!prefab) return nullptr;
+  return pools->GetPool<BaseEnemy>(prefab);
 }
 
 }  // namespace
@@ -81,13 +91,7 @@ bool EnemySpawnerBase::CanSpawnMax() const {
 }
 
 void EnemySpawnerBase::PreparePool(const std::string& enemyId) {
-  if (enemyId.empty()) return;
-  auto assets = Presentation::Assets::AssetManager::Instance();
-  auto pools = Presentation::Pools::PoolManager::Instance();
-  if (!assets || !pools) return;
-  Engine::Template prefab = assets->GetPrefab(enemyId);
-  if (!prefab) return;
-  pools->GetPool<BaseEnemy>(prefab)->PrepareLazy(ContentConstants::Instance().maxEnemiesOnMap);
+  if (auto pool = PoolOf(enemyId)) pool->PrepareLazy(ContentConstants::Instance().maxEnemiesOnMap);
 }
 
 void EnemySpawnerBase::PrepareEnemies() {
@@ -114,13 +118,8 @@ std::string EnemySpawnerBase::ZombieToSpawn() {
 }
 
 void EnemySpawnerBase::CreateEnemy(const std::string& enemyId, glm::vec3 position) {
-  if (enemyId.empty()) return;
-  auto assets = Presentation::Assets::AssetManager::Instance();
-  auto pools = Presentation::Pools::PoolManager::Instance();
-  if (!assets || !pools) return;
-  Engine::Template prefab = assets->GetPrefab(enemyId);
-  if (!prefab) return;
-  auto pool = pools->GetPool<BaseEnemy>(prefab);
+  auto pool = PoolOf(enemyId);
+  if (!pool) return;
   BaseEnemy* enemy = pool->Get(&GetNode());
   if (!enemy) return;
   enemy->SpawnEnemy(position, pool, enemyId);
@@ -182,116 +181,6 @@ std::optional<glm::vec3> RandomPointSpawn::TryPoint(float minDistanceFromPlayer)
       player && glm::distance(sample->position, *player) <= minDistanceFromPlayer)
     return std::nullopt;
   return sample->position;
-}
-
-// --- start
-
-void StartEnemySpawner::SpawnStart() {
-  EnemySpawnersController::SpawnedStartEnemies = false;
-  spawn.groundLayer = Engine::Layers::NameToLayer("Ground");
-  SpawnEnemies();
-}
-
-int StartEnemySpawner::InitialAmount() const {
-  if (!currentEnemySpawn || !currentEnemySpawn->enemyStartSpawnSettings) return 0;
-  if (missionType == MissionType::Side) return currentEnemySpawn->enemyTypes.enemiesSideStartAmount;
-  return currentEnemySpawn->enemyStartSpawnSettings->AmountFor(missionGoal);
-}
-
-void StartEnemySpawner::OnFinishSpawn() {
-  EnemySpawnersController::SpawnedStartEnemies = true;
-}
-
-void StartEnemySpawner::DoSpawnEnemy(const std::string& enemyId) {
-  if (auto point = spawn.TryPoint(static_cast<float>(DistanceToSpawnLimit))) CreateEnemy(enemyId, *point);
-}
-
-// --- single
-
-void SingleEnemySpawner::OnFirstFrame() {
-  spawn.groundLayer = Engine::Layers::NameToLayer("Ground");
-}
-
-void SingleEnemySpawner::DoSpawnEnemy(const std::string& enemyId) {
-  for (int i = 0; i < MaxTries; ++i) {
-    if (auto point = spawn.TryPoint(static_cast<float>(DistanceToSpawnLimit))) {
-      CreateEnemy(enemyId, *point);
-      return;
-    }
-  }
-}
-
-// --- runtime
-
-void RuntimeEnemySpawner::StartSpawn() {
-  SpawnLimit = 1;
-  SpawnEnemies();
-}
-
-void RuntimeEnemySpawner::SpawnEnemies() {
-  StartRoutine(&RuntimeEnemySpawner::RuntimeLoop, this).Forget();
-}
-
-float RuntimeEnemySpawner::SpawnDelay() const {
-  auto missions = State::Stages::MissionsManager::Instance();
-  auto main = missions ? missions->MainMissionModel() : nullptr;
-  auto row = main ? SpawnRowOf(main->currentLevel) : nullptr;
-  if (!row || !row->enemyStartSpawnSettings) return 0;
-  if (missionType == MissionType::Side) {
-    if (!currentEnemySpawn) return 0;
-    return Utility::Extensions::ListExtensions::RandomValueFromRange(
-        currentEnemySpawn->enemyTypes.enemiesSideSpawnRate);
-  }
-  if (!row->enemyRuntimeSpawnSettings) return 0;
-  return row->enemyRuntimeSpawnSettings->FrequencyFor(missionGoal);
-}
-
-Engine::Task<> RuntimeEnemySpawner::RuntimeLoop(RuntimeEnemySpawner* self) {
-  while (true) {
-    // A new period each cycle: a side mission draws it from a range.
-    float period = self->SpawnDelay();
-    if (period <= 0) co_return;
-    auto wait = Engine::Delay(period);
-    co_await wait;
-    if (self->CanSpawnMax() && !GameplayManager::IsPaused.Get() &&
-        EnemySpawnersController::SpawnedStartEnemies.Get())
-      self->DoSpawnEnemy(self->ZombieToSpawn());
-  }
-}
-
-void RuntimeEnemySpawner::DoSpawnEnemy(const std::string& enemyId) {
-  if (!CanSpawnMax()) return;
-  Engine::Node* at = spawnTransform ? spawnTransform.Get() : &GetNode();
-  CreateEnemy(enemyId, at->GetPosition());
-}
-
-// --- target
-
-void TargetEnemySpawner::StartSpawn(glm::vec3 spawnPosition) {
-  GetNode().SetActive(true);
-  // The group may be new to this level: its pool fills from here.
-  PrepareEnemies();
-  spawnedEnemies = 0;
-  for (int i = 0; i < amountToSpawn; ++i) CreateEnemy(enemyId, spawnPosition);
-}
-
-// --- debug
-
-void DebugEnemySpawner::OnFirstFrame() {
-  // Shown first by the debug window itself: its spawn goes on.
-  if (!spawnRequested) GetNode().SetActive(false);
-}
-
-void DebugEnemySpawner::StartSpawn() {
-  spawnRequested = true;
-  if (auto players = State::Player::PlayerManager::Instance()) players->TeleportPlayer(playerSpawnPos);
-  SpawnEnemies();
-}
-
-void DebugEnemySpawner::DoSpawnEnemy(const std::string& enemyId) {
-  if (!CanSpawnMax()) return;
-  Engine::Node* at = spawnTransform ? spawnTransform.Get() : &GetNode();
-  CreateEnemy(enemyId, at->GetPosition());
 }
 
 }  // namespace Presentation::Core::Enemies

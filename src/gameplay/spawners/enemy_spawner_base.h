@@ -1,8 +1,9 @@
 #pragma once
-/// The spawners under the level's spawner controller. Each places zombies from the pools of their kinds:
-/// the start spawner fills the map at random navigation points far from the player when a mission starts,
-/// runtime spawners add one zombie at their spot each period, the target spawner places the boss group,
-/// and the single and debug spawners serve the debug window.
+/// The base of the spawners under the level's spawner controller, and the random-point placement that the
+/// start and single spawners share. Each spawner places zombies from the pools of their kinds; the kinds:
+/// start_enemy_spawner.h (fills the map when a mission starts), runtime_enemy_spawner.h (one zombie at a spot
+/// each period), target_enemy_spawner.h (the boss group), single_ and debug_enemy_spawner.h (the debug
+/// window's).
 
 #include <memory>
 #include <optional>
@@ -86,95 +87,6 @@ struct RandomPointSpawn {
 
   /// One attempt; the navigation point, or nothing.
   std::optional<glm::vec3> TryPoint(float minDistanceFromPlayer);
-};
-
-class StartEnemySpawner : public EnemySpawnerBase {
- public:
-  RandomPointSpawn spawn;
-
-  /// Starts filling the map with the mission's initial zombies.
-  void SpawnStart();
-  /// How many zombies the mission starts with.
-  int InitialAmount() const;
-
-  float SpawnDelay() const override { return 0.005f; }
-  void PrepareEnemies() override { PrepareChancePools(); }
-  bool CheckSpawnLimit() override { return spawnedEnemies < InitialAmount(); }
-  void OnFinishSpawn() override;
-  void DoSpawnEnemy(const std::string& enemyId) override;
-  std::string TypeName() const override { return "StartEnemySpawner"; }
-};
-
-class SingleEnemySpawner : public EnemySpawnerBase {
- public:
-  /// Random points tried for one zombie before giving up on it.
-  static constexpr int MaxTries = 50;
-  RandomPointSpawn spawn;
-
-  void Spawn() { SpawnSingleEnemy(); }
-
-  bool CheckSpawnLimit() override { return true; }
-  void DoSpawnEnemy(const std::string& enemyId) override;
-  void OnFirstFrame() override;
-  std::string TypeName() const override { return "SingleEnemySpawner"; }
-};
-
-class RuntimeEnemySpawner : public EnemySpawnerBase {
- public:
-  Engine::Ref<Engine::Node> spawnTransform;
-  /// Matched against the mission's list of runtime spawners.
-  int spawnerId = 0;
-
-  void StartSpawn();
-
-  /// The running mission's period; 0 or less means no runtime spawning.
-  float SpawnDelay() const override;
-  void PrepareEnemies() override { PrepareChancePools(); }
-  bool CheckSpawnLimit() override { return true; }
-  void SpawnEnemies() override;
-  void DoSpawnEnemy(const std::string& enemyId) override;
-  std::string TypeName() const override { return "RuntimeEnemySpawner"; }
-
- private:
-  static Engine::Task<> RuntimeLoop(RuntimeEnemySpawner* self);
-};
-
-/// The boss group of a main mission: all of it at once, at one place.
-class TargetEnemySpawner : public EnemySpawnerBase {
- public:
-  int amountToSpawn = 0;
-  std::string enemyId;
-
-  void FillData(const std::string& id, int amount) {
-    enemyId = id;
-    amountToSpawn = amount;
-  }
-  void StartSpawn(glm::vec3 spawnPosition);
-
-  float SpawnDelay() const override { return 0.02f; }
-  void PrepareEnemies() override { PreparePool(enemyId); }
-  bool CheckSpawnLimit() override { return spawnedEnemies < amountToSpawn; }
-  void SpawnEnemies() override {}
-  std::string ZombieToSpawn() override { return enemyId; }
-  std::string TypeName() const override { return "TargetEnemySpawner"; }
-};
-
-/// The debug window's spawner: it moves the player to a fixed spot and sends zombies at it.
-class DebugEnemySpawner : public EnemySpawnerBase {
- public:
-  Engine::Ref<Engine::Node> spawnTransform;
-  glm::vec3 playerSpawnPos{0};
-
-  void StartSpawn();
-
-  bool CheckSpawnLimit() override { return true; }
-  void DoSpawnEnemy(const std::string& enemyId) override;
-  /// Hidden until the debug window shows it.
-  void OnFirstFrame() override;
-  std::string TypeName() const override { return "DebugEnemySpawner"; }
-
- private:
-  bool spawnRequested = false;
 };
 
 }  // namespace Presentation::Core::Enemies
