@@ -418,17 +418,12 @@ TEST(TutorialPlaythrough, AnAgeAnsweredAfterTheTutorialOpensTheRealMainMenu) {
 // On a 4:3 screen the advisor's speech panel lies over the weapon row that the cut-out shows; the row's
 // button must still take the tap, or the tutorial cannot go on.
 TEST(TutorialPlaythrough, TheWorkshopLessonGoesOnOnAFourByThreeScreen) {
-  auto game = StartGame({.dataDir = FreshDataFolder(), .window = true, .size = {1024, 768}});
-  AnswerAge(*game);
-  ASSERT_TRUE(game->RunUntil([&] { return game->Find("Windows/TutorialOverlay/Full") != nullptr; }, 3));
-  Settle(*game);
-  game->Tap({200, 200});
-  Settle(*game);
-  ASSERT_TRUE(At(TutorialPhase::BuyFirstWeapon, 0));
-  TapCutOut(*game);
-  ASSERT_TRUE(game->RunUntil([] { return At(TutorialPhase::BuyFirstWeapon, 1); }, 2));
-  Settle(*game);
-  Screenshot(*game, "tutorial_weapon_row_4_3");
-  TapCutOut(*game);
+  TouchPlayer player(TouchPlayer::AsLeft{.dataDir = FreshDataFolder(), .window = true, .size = {1024, 768}});
+  ASSERT_TRUE(player.started);
+  AnswerAge(player);
+  ASSERT_TRUE(PlayTo(player, {TutorialPhase::BuyFirstWeapon, 1, "the weapon row"}));
+  Screenshot(*player.game, "tutorial_weapon_row_4_3");
+  Act(player);
+  EXPECT_TRUE(AwaitPlayer(player));
   EXPECT_TRUE(At(TutorialPhase::BuyFirstWeapon, 2));
 }
