@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   InitManager::SetProjectInit(&ManagersInit);
   InitManager::Instance()->Init();
   app.RunUntil([] { return InitManager::Last() == InitPhase::Completed; }, 200);
-  // The managers read and change the document as a short session does, then it is written.
+  // The managers read and change the document as a short game does, then it is written.
   app.RunFrames(3, 1.0);
   State::Core::Save::SaveManager::Instance()->EnqueueSave();
   State::Core::Save::SaveManager::Instance()->DequeueSave();
