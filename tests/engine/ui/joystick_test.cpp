@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/stick_fixture.h"
 #include "engine/ui/ui_system.h"
 #include "support/pointer_driver.h"
 
@@ -24,22 +25,7 @@ class JoystickTest : public ::testing::Test {
     root->AddComponent<RectTransform>();
   }
 
-  /// A stick whose area is the given half of the screen, resting near that half's bottom corner.
-  Joystick& MakeStick(const char* name, bool left) {
-    Node& area = root->CreateChild(name);
-    area.AddComponent<RectTransform>().Place({left ? 0.0f : 1.0f, 0}, {0, 0}, {960, 1080});
-    area.AddComponent<Graphic>().color = {0, 0, 0, 0};
-    Node& back = area.CreateChild("Background");
-    auto& backRect = back.AddComponent<RectTransform>();
-    backRect.Place({0.5f, 0.5f}, {0, 300}, {240, 240});
-    Node& knob = back.CreateChild("Handle");
-    auto& knobRect = knob.AddComponent<RectTransform>();
-    knobRect.Place({0.5f, 0.5f}, {0, 0}, {100, 100});
-    auto& stick = area.AddComponent<Joystick>();
-    stick.background = Ref<RectTransform>(backRect);
-    stick.handle = Ref<RectTransform>(knobRect);
-    return stick;
-  }
+  Joystick& MakeStick(const char* name, bool left) { return StickFixture::MakeStick(*root, name, left); }
 
   static glm::vec2 Centre(const Ref<RectTransform>& rect) { return rect->WorldRect().Centre(); }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/stick_fixture.h"
 #include "engine/ui/ui_system.h"
 #include "support/pointer_driver.h"
 
@@ -31,23 +32,8 @@ TEST_P(MultiTouch, ASecondFingerPressesOnlyWhereEachControlHasItsOwn) {
   Node& root = app.GetWorld().CreateScene("UI").CreateRoot("Canvas");
   root.AddComponent<Canvas>().fingerPerControl = c.fingerPerControl;
   root.AddComponent<RectTransform>();
-  auto stick = [&](const char* name, float side) -> Joystick& {
-    Node& area = root.CreateChild(name);
-    area.AddComponent<RectTransform>().Place({side, 0}, {0, 0}, {960, 1080});
-    area.AddComponent<Graphic>().color = {0, 0, 0, 0};
-    Node& back = area.CreateChild("Background");
-    auto& backRect = back.AddComponent<RectTransform>();
-    backRect.Place({0.5f, 0.5f}, {0, 300}, {240, 240});
-    Node& knob = back.CreateChild("Handle");
-    auto& knobRect = knob.AddComponent<RectTransform>();
-    knobRect.Place({0.5f, 0.5f}, {0, 0}, {100, 100});
-    auto& joystick = area.AddComponent<Joystick>();
-    joystick.background = Ref<RectTransform>(backRect);
-    joystick.handle = Ref<RectTransform>(knobRect);
-    return joystick;
-  };
-  Joystick& left = stick("Left", 0);
-  Joystick& right = stick("Right", 1);
+  Joystick& left = StickFixture::MakeStick(root, "Left", true);
+  Joystick& right = StickFixture::MakeStick(root, "Right", false);
 
   PointerDriver first(app, 0);
   PointerDriver second(app, 1);
