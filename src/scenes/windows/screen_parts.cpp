@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "scenes/ui/vocabulary.h"
+#include "screens/menu/currency_display.h"
 #include "screens/results/reward_display.h"
 
 namespace Scenes::Parts {
@@ -65,6 +66,29 @@ Node& ScrollContent(Node& node, bool horizontal, float spacing) {
   }
   scroll.content = Ref<RectTransform>(rect);
   return content;
+}
+
+Node& Purse(Node& parent, glm::vec2 anchor, glm::vec2 position) {
+  using State::Currency::CurrencyType;
+  Node& purse = Place(parent, "Purse", anchor, position, kPurseSize);
+  Row(purse, 16).childAlignment = {1.0f, 0.5f};
+  struct Counter {
+    const char* name;
+    CurrencyType type;
+    const char* icon;
+  };
+  for (const Counter& counter : {Counter{"Soft", CurrencyType::Soft, "CurrencySoft"},
+                                 Counter{"Hard", CurrencyType::Hard, "CurrencyHard"}}) {
+    Node& box = Box(purse, counter.name, {200, kPurseSize.y});
+    Picture(Place(box, "Icon", {0.0f, 0.5f}, {4, 0}, {56, 56}), counter.icon);
+    Text& amount = Label(Fill(box, "Amount", {72, 0, 0, 0}), "0", Theme::kBody);
+    amount.align = TextAlign::Left;
+    amount.wrap = false;
+    auto& display = box.AddComponent<Presentation::Menu::CurrencyDisplay>();
+    display.currencyType = counter.type;
+    display.currencyText = Ref<Text>(amount);
+  }
+  return purse;
 }
 
 void RewardRow(Node& root, glm::vec2 size, float iconSize, float textSize, bool heading) {

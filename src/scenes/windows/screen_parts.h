@@ -19,11 +19,15 @@ namespace Scenes::Parts {
 Engine::Node& Box(Engine::Node& parent, const std::string& name, glm::vec2 size);
 /// A square button that shows an icon; the face greys out when it cannot be pressed.
 Engine::Button& IconButton(Engine::Node& node, const std::string& sprite);
-/// A list that scrolls inside `node`; the returned content holds the entries, one after another.
 /// A full-screen sheet in the backdrop colour, with a frame inside the safe area (clear of notches and
 /// rounded corners) that the screen's content goes in; returns the frame.
 Engine::Node& ScreenFrame(Engine::Node& root);
+/// A list that scrolls inside `node`; the returned content holds the entries, one after another.
 Engine::Node& ScrollContent(Engine::Node& node, bool horizontal, float spacing);
+/// The player's coins and crystals, right-aligned in a box of `kPurseSize` placed at `position` from
+/// `anchor` of `parent`: the screens that cover the menu's currency bar and spend them show them here.
+inline constexpr glm::vec2 kPurseSize{2 * 200 + 16, 64};
+Engine::Node& Purse(Engine::Node& parent, glm::vec2 anchor, glm::vec2 position);
 /// Runs `method` of `target` on each click, for as long as the target lives.
 template <class T>
 void Bind(Engine::Button& button, T& target, void (T::*method)()) {

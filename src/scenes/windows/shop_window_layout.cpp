@@ -224,6 +224,7 @@ ShopWindow& BuildShopWindow(Node& parent, WindowMaker<ShopWindow> make) {
       .align = TextAlign::Left;
   Bind(CloseButton(frame, {1.0f, 0.0f}, {0, 4}), static_cast<Presentation::Windows::Window&>(window),
        &Presentation::Windows::Window::ActionClose);
+  Purse(frame, {1.0f, 0.0f}, {-150, 20});
 
   Node& tabs = Place(frame, "Tabs", {0.0f, 0.0f}, {0, 140}, {4 * 300 + 3 * 16, Theme::kTouchTarget});
   Row(tabs, 16).childAlignment = {0.0f, 0.5f};

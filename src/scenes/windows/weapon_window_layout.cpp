@@ -217,6 +217,7 @@ void BuildHeader(Node& frame, WeaponWindow& window) {
   row.childAlignment = {1.0f, 0.5f};
   window.resourceContent = Ref<Node>(resources);
   window.resourcePrefab = InlineRewardTemplate();
+  Purse(header, {1.0f, 0.5f}, {-150 - 720 - 16, 0});
   auto& closeButton = CloseButton(header, {1.0f, 0.5f}, {0, 0});
   Bind(closeButton, static_cast<Presentation::Windows::Window&>(window),
        &Presentation::Windows::Window::ActionClose);
