@@ -20,10 +20,11 @@ std::vector<AudioSource*>& AllSources() {
   return sources;
 }
 
-// A streamed clip plays from a queue of this many buffers of this many frames each: about three seconds
-// decoded ahead, which outlasts a long frame (a level's first draw), refilled half a second at a time.
-constexpr int kStreamBuffers = 6;
-constexpr int kStreamBuffersPerSecond = 2;
+// A streamed clip plays from a queue of buffers of an eighth of a second each, three seconds in all: that
+// outlasts a long frame (a level's first draw), and a refill (about a quarter of a millisecond of decoding,
+// on the main thread, every eighth frame or so) stays small beside a frame.
+constexpr int kStreamBuffersPerSecond = 8;
+constexpr int kStreamBuffers = 3 * kStreamBuffersPerSecond;
 
 AudioSystem* AudibleSystem() {
   AudioSystem* system = AudioSystem::Current();
@@ -47,8 +48,9 @@ struct AudioSource::Voice {
   std::vector<uint32_t> streamBuffers;
   std::deque<size_t> queuedFrames;
   bool streamMono = false;
-  bool streamEnded = false;  // all of a clip that does not loop is queued
-  size_t streamAt = 0;       // frames of the clip read so far, since its last start
+  bool streamEnded = false;            // all of a clip that does not loop is queued
+  size_t streamAt = 0;                 // frames of the clip read so far, since its last start
+  std::vector<int16_t> streamSamples;  // the buffer being filled, kept between fills
 
   bool Sounding() const {
     if (!active || paused) return false;
@@ -82,6 +84,7 @@ void AudioSource::Release(Voice& voice) {
   }
   voice.stream.reset();
   voice.queuedFrames.clear();
+  std::vector<int16_t>().swap(voice.streamSamples);
   voice.active = false;
   voice.paused = false;
 }
@@ -162,7 +165,8 @@ bool AudioSource::FillStream(Voice& voice, uint32_t buffer) {
   if (voice.streamEnded) return false;
   const size_t channels = voice.streamMono ? 1 : static_cast<size_t>(voice.clip->Channels());
   const auto want = static_cast<size_t>(std::max(voice.clip->SampleRate() / kStreamBuffersPerSecond, 1));
-  std::vector<int16_t> samples(want * channels);
+  std::vector<int16_t>& samples = voice.streamSamples;
+  samples.resize(want * channels);
   size_t got = 0;
   while (got < want) {
     const size_t read = voice.stream->Read(std::span(samples).subspan(got * channels), voice.streamMono);
