@@ -16,6 +16,8 @@ namespace Engine {
 /// Vertex and index buffers of a mesh, with their layout. The GPU gets only what the mesh shader reads:
 /// position (location 0) and colour (2), and for a skinned mesh its joints (4) and weights (5); a third
 /// to a quarter of the mesh's own vertex, which the vertex stage reads faster and the driver keeps smaller.
+/// A rigid skinned mesh, each of whose vertices follows one joint with all its weight (as our bodies and
+/// weapons, built of parts), sends that joint alone: its shader reads one joint matrix, not four.
 struct MeshGpu {
   struct Plain {
     glm::vec3 position;
@@ -27,6 +29,16 @@ struct MeshGpu {
     glm::vec4 joints;
     glm::vec4 weights;
   };
+  struct Rigid {
+    glm::vec3 position;
+    glm::vec4 colour;
+    float joint;
+  };
+
+  static bool IsRigid(const MeshVertex& v) {
+    return v.weights.x >= 1.0f - 1e-6f && v.weights.y <= 1e-6f && v.weights.z <= 1e-6f &&
+           v.weights.w <= 1e-6f;
+  }
 
   explicit MeshGpu(const Mesh& mesh)
       : vertexBuffer(Gl::BufferKind::Vertex, Gl::BufferUsage::Static),
@@ -36,7 +48,17 @@ struct MeshGpu {
                                      [](const MeshVertex& v) { return v.weights != glm::vec4(0); });
     std::vector<Gl::VertexAttribute> attributes;
     std::size_t stride = 0;
-    if (skinned) {
+    rigid = skinned && std::all_of(mesh.vertices.begin(), mesh.vertices.end(), IsRigid);
+    if (rigid) {
+      std::vector<Rigid> packed;
+      packed.reserve(mesh.vertices.size());
+      for (const MeshVertex& v : mesh.vertices) packed.push_back({v.position, v.colour, v.joints.x});
+      vertexBuffer.Upload(packed.data(), packed.size() * sizeof(Rigid));
+      stride = sizeof(Rigid);
+      attributes = {{0, 3, Gl::AttributeType::Float, offsetof(Rigid, position)},
+                    {2, 4, Gl::AttributeType::Float, offsetof(Rigid, colour)},
+                    {4, 1, Gl::AttributeType::Float, offsetof(Rigid, joint)}};
+    } else if (skinned) {
       std::vector<Skinned> packed;
       packed.reserve(mesh.vertices.size());
       for (const MeshVertex& v : mesh.vertices) packed.push_back({v.position, v.colour, v.joints, v.weights});
@@ -61,6 +83,7 @@ struct MeshGpu {
 
   Gl::Buffer vertexBuffer;
   Gl::Buffer indexBuffer;
+  bool rigid = false;
   std::unique_ptr<Gl::VertexArray> layout;
 };
 

@@ -34,6 +34,7 @@ uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform vec3 uEye;
 uniform bool uSkinned;
+uniform bool uRigid;  // every vertex follows the joint in aJoints.x alone
 uniform mat4 uJoints[48];
 uniform vec4 uTint;
 out vec4 vColour;  // sRGB, with the tint's alpha
@@ -44,9 +45,13 @@ void main() {
   vLocal = aPosition;
   if (uSkinned) {
     ivec4 j = min(ivec4(aJoints), ivec4(47));  // past the array is undefined; the loader warns of it
-    mat4 skin = aWeights.x * uJoints[j.x] + aWeights.y * uJoints[j.y] + aWeights.z * uJoints[j.z] +
-                aWeights.w * uJoints[j.w];
-    world = skin * vec4(aPosition, 1.0);
+    if (uRigid) {
+      world = uJoints[j.x] * vec4(aPosition, 1.0);
+    } else {
+      mat4 skin = aWeights.x * uJoints[j.x] + aWeights.y * uJoints[j.y] + aWeights.z * uJoints[j.z] +
+                  aWeights.w * uJoints[j.w];
+      world = skin * vec4(aPosition, 1.0);
+    }
   } else {
     world = uModel * vec4(aPosition, 1.0);
   }
@@ -108,28 +113,29 @@ void main() {
 }
 )";
 
-// A triangle over the whole viewport at the far plane: it fills only what geometry left empty.
+// A triangle over the whole viewport at the far plane: it fills only what geometry left empty. The view
+// ray through a corner, scaled by the far point's w, varies linearly over the screen, so the corners work it
+// out and the pixels only normalise it.
 constexpr const char* kSkyVertex = R"(#version 300 es
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+out highp vec3 vRay;
 void main() {
   vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
-  vNdc = p;
+  vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vRay = far.xyz - uEye * far.w;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kSkyFragment = R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 out vec4 fragColour;
 void main() {
-  vec4 a = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-  vec4 b = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 direction = normalize(b.xyz / b.w - a.xyz / a.w);
-  float height = smoothstep(0.0, 0.55, direction.y);
+  float height = smoothstep(0.0, 0.55, normalize(vRay).y);
   fragColour = vec4(mix(uHorizon, uTop, pow(height, 0.7)), 1.0);
 }
 )";
@@ -425,6 +431,7 @@ void RenderSystem::OnDraw() {
         if (count > 0)
           glUniformMatrix4fv(shader.Location("uJoints[0]"), static_cast<GLsizei>(count), GL_FALSE,
                              &gpu->joints[0][0][0]);
+        shader.Set("uRigid", renderer->mesh->Gpu().rigid ? 1 : 0);
         shader.Set("uTint", renderer->tint);
         shader.Set("uDissolve", renderer->properties.GetFloat(DissolveId()));
         drawParts(*renderer->mesh, nullptr);
@@ -498,6 +505,7 @@ void RenderSystem::OnDraw() {
       // Longer than a short string holds: made once, not every frame.
       static const std::string kInverseViewProjection = "uInverseViewProjection";
       gpu->sky.Set(kInverseViewProjection, glm::inverse(viewProjection));
+      gpu->sky.Set("uEye", eye);
       gpu->sky.Set("uTop", look.skyTop);
       gpu->sky.Set("uHorizon", look.skyHorizon);
       glBindVertexArray(gpu->emptyArray);

@@ -142,6 +142,52 @@ TEST_F(EffectsFrameTest, ADissolvingZombieIsEatenAwayWithAnAmberEdgeWhileItsTwin
   EXPECT_LT(bodyPixels(Frame(), 1), 10);
 }
 
+// Our bodies are built of rigid parts, each vertex on one joint, which the renderer skins with one joint
+// read; a mesh that blends joints takes the full path. Both must pose the same body the same way.
+TEST_F(EffectsFrameTest, ABodyOfRigidPartsIsPosedAsTheSameBodyWhoseWeightsAreSplit) {
+  Draw(Square({0, 0, 12}, 6, {0.02f, 0.02f, 0.4f, 1}));
+  Node& zombie = world->CreateChild("Zombie");
+  Node& body = InstantiateModel(LoadModel(kModels / "enemies" / "zombie_1.glb"), zombie);
+  zombie.SetPosition({0, -0.9f, 3});
+  auto renderers = body.GetComponentsInChildren<SkinnedMeshRenderer>();
+  ASSERT_EQ(renderers.size(), 1u);
+  SkinnedMeshRenderer& renderer = *renderers[0];
+  ASSERT_GE(renderer.joints.size(), 3u);
+  // A pose away from the bind pose: every joint turned its own way.
+  for (std::size_t i = 0; i < renderer.joints.size(); ++i)
+    if (Node* joint = renderer.joints[i].Get())
+      joint->SetLocalRotation(glm::angleAxis(0.3f * static_cast<float>(i % 3 + 1), glm::vec3(0.3f, 1, 0.2f)) *
+                              joint->GetLocalRotation());
+  const Bitmap rigid = Frame();
+
+  auto split = std::make_shared<Mesh>();
+  split->vertices = renderer.mesh->vertices;
+  split->indices = renderer.mesh->indices;
+  split->subMeshes = renderer.mesh->subMeshes;
+  split->skinned = true;
+  split->jointReach = renderer.mesh->jointReach;
+  for (MeshVertex& v : split->vertices) {
+    ASSERT_FLOAT_EQ(v.weights.x, 1.0f);
+    v.joints = {v.joints.x, v.joints.x, 0, 0};
+    v.weights = {0.25f, 0.75f, 0, 0};
+  }
+  split->ComputeBounds();
+  renderer.mesh = split;
+  const Bitmap blended = Frame();
+
+  int bodyPixels = 0;
+  int different = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const glm::u8vec4 a = rigid.At(x, y);
+      const glm::u8vec4 b = blended.At(x, y);
+      bodyPixels += !(a.b > 120 && a.r < 70 && a.g < 70);
+      different += glm::any(glm::greaterThan(glm::abs(glm::ivec4(a) - glm::ivec4(b)), glm::ivec4(2)));
+    }
+  EXPECT_GT(bodyPixels, 2000);
+  EXPECT_LT(different, 20);
+}
+
 TEST_F(EffectsFrameTest, AdditiveLightAddsToWhatIsBehindAndGlowsFadeWithTheirAlpha) {
   Draw(Square({0, 0, 10}, 8, {0.5f, 0, 0, 1}));
   MeshRenderer& flash = Draw(Square({-1.5f, 0, 5}, 0.5f, {0, 0.5f, 0, 1}));
