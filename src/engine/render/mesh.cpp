@@ -30,7 +30,8 @@ void Mesh::ComputeBounds() {
   for (SubMesh& sub : subMeshes) {
     sub.boundsMin = far;
     sub.boundsMax = -far;
-    for (std::uint32_t i = sub.firstIndex; i < sub.firstIndex + sub.indexCount; ++i) {
+    for (std::uint32_t i = sub.firstIndex; i < sub.firstIndex + sub.indexCount && i < indices.size(); ++i) {
+      if (indices[i] >= positions.size()) continue;  // a mesh still being built
       sub.boundsMin = glm::min(sub.boundsMin, positions[indices[i]]);
       sub.boundsMax = glm::max(sub.boundsMax, positions[indices[i]]);
     }
