@@ -201,7 +201,9 @@ Pcm DecodeFile(std::span<const std::byte> data) {
 
 struct AudioClip::Decoding {
   std::string label;
-  std::vector<std::byte> encoded;  // emptied once decoded
+  std::vector<std::byte> encoded;  // emptied once decoded, unless streamed
+  bool streamed = false;
+  size_t streamFrames = 0;  // streamed: the length, read from the file's end
   std::once_flag once;
   std::string error;
   bool errorReported = false;  // only the main thread asks
@@ -216,7 +218,7 @@ struct AudioClip::Decoding {
       } catch (const std::exception& failure) {
         error = failure.what();
       }
-      encoded = {};
+      if (!streamed) encoded = {};
     });
   }
 };
@@ -294,8 +296,111 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
   // Long sounds (music) decode when first played: most of them are never needed at once, and decoded they
   // take ten times their file's size.
   constexpr size_t kDecodedAhead = 128 * 1024;
+  if (bytes.size() > kDecodedAhead && bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0)
+    return Streamed(clip->name, path.string(), std::move(clip->decoding->encoded));
   if (bytes.size() <= kDecodedAhead) BackgroundDecoder::Get().Add(clip->decoding);
   return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Streamed(std::string name, std::string label,
+                                               std::vector<std::byte> ogg) {
+  auto clip = std::make_shared<AudioClip>(name, label, std::move(ogg));
+  Decoding& decoding = *clip->decoding;
+  decoding.streamed = true;
+  int failure = 0;
+  stb_vorbis* vorbis =
+      decoding.encoded.size() > static_cast<size_t>(INT32_MAX)
+          ? nullptr
+          : stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(decoding.encoded.data()),
+                                   static_cast<int>(decoding.encoded.size()), &failure, nullptr);
+  if (vorbis) {
+    const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
+    decoding.pcm.channels = info.channels > 2 ? 1 : info.channels;  // as a whole decoding reduces them
+    decoding.pcm.sampleRate = static_cast<int>(info.sample_rate);
+    decoding.streamFrames = stb_vorbis_stream_length_in_samples(vorbis);
+    stb_vorbis_close(vorbis);
+  }
+  if (!vorbis || decoding.streamFrames == 0 || decoding.pcm.channels <= 0 || decoding.pcm.sampleRate <= 0) {
+    Log::Error(fmt::format("Sound file {} is broken (not a readable Ogg Vorbis stream); it plays as silence",
+                           label));
+    return Silent(std::move(name));
+  }
+  return clip;
+}
+
+bool AudioClip::IsStreamed() const {
+  return decoding->streamed;
+}
+
+std::unique_ptr<AudioStream> AudioClip::OpenStream() const {
+  if (!decoding->streamed) return nullptr;
+  return std::make_unique<AudioStream>(decoding);
+}
+
+int AudioClip::Channels() const {
+  return decoding->streamed ? decoding->pcm.channels : Decoded().channels;
+}
+
+int AudioClip::SampleRate() const {
+  return decoding->streamed ? decoding->pcm.sampleRate : Decoded().sampleRate;
+}
+
+struct AudioStream::Decoder {
+  std::shared_ptr<AudioClip::Decoding> decoding;  // holds the encoded file the decoder reads
+  stb_vorbis* vorbis = nullptr;
+  int fileChannels = 0;
+  std::vector<int16_t> scratch;
+};
+
+AudioStream::AudioStream(std::shared_ptr<AudioClip::Decoding> from) : decoder(std::make_unique<Decoder>()) {
+  decoder->decoding = std::move(from);
+  const std::vector<std::byte>& encoded = decoder->decoding->encoded;
+  int failure = 0;
+  decoder->vorbis = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(encoded.data()),
+                                           static_cast<int>(encoded.size()), &failure, nullptr);
+  if (decoder->vorbis) decoder->fileChannels = stb_vorbis_get_info(decoder->vorbis).channels;
+}
+
+AudioStream::~AudioStream() {
+  if (decoder->vorbis) stb_vorbis_close(decoder->vorbis);
+}
+
+bool AudioStream::IsOpen() const {
+  return decoder->vorbis != nullptr;
+}
+
+size_t AudioStream::Read(std::span<int16_t> out, bool mono) {
+  Decoder& d = *decoder;
+  if (!d.vorbis || d.fileChannels <= 0) return 0;
+  const size_t outChannels = mono ? 1 : static_cast<size_t>(d.decoding->pcm.channels);
+  const size_t want = out.size() / outChannels;
+  const auto fileWidth = static_cast<size_t>(d.fileChannels);
+  d.scratch.resize(want * fileWidth);
+  size_t got = 0;
+  while (got < want) {
+    const int frames =
+        stb_vorbis_get_samples_short_interleaved(d.vorbis, d.fileChannels, d.scratch.data() + got * fileWidth,
+                                                 static_cast<int>((want - got) * fileWidth));
+    if (frames <= 0) break;
+    got += static_cast<size_t>(frames);
+  }
+  // Mono and stereo pass as they are; a down-mix or a wider file averages its channels, as a whole
+  // decoding does.
+  for (size_t f = 0; f < got; ++f) {
+    const int16_t* frame = d.scratch.data() + f * fileWidth;
+    if (outChannels == fileWidth) {
+      std::copy(frame, frame + fileWidth, out.data() + f * outChannels);
+    } else {
+      int sum = 0;
+      for (size_t c = 0; c < fileWidth; ++c) sum += frame[c];
+      out[f] = static_cast<int16_t>(sum / d.fileChannels);
+    }
+  }
+  return got;
+}
+
+void AudioStream::Rewind() {
+  if (decoder->vorbis) stb_vorbis_seek_start(decoder->vorbis);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::span<const std::byte> data) {
@@ -339,6 +444,7 @@ const AudioClip::Pcm& AudioClip::Decoded() const {
 }
 
 size_t AudioClip::Frames() const {
+  if (decoding->streamed) return decoding->streamFrames;
   const Pcm& decoded = Decoded();
   return decoded.channels > 0 ? decoded.samples.size() / static_cast<size_t>(decoded.channels) : 0;
 }
@@ -356,13 +462,13 @@ AudioClip::~AudioClip() {
 }
 
 float AudioClip::Length() const {
-  return static_cast<float>(Frames()) / static_cast<float>(Decoded().sampleRate);
+  return static_cast<float>(Frames()) / static_cast<float>(SampleRate());
 }
 
 uint32_t AudioClip::Buffer(bool mono) const {
   AudioSystem* system = AudioSystem::Current();
   if (!system || !system->IsAudible() || IsEmpty()) return 0;
-  const std::vector<int16_t>& samples = decoding->pcm.samples;
+  const std::vector<int16_t>& samples = Decoded().samples;
   const int channels = decoding->pcm.channels;
   const int sampleRate = decoding->pcm.sampleRate;
   if (bufferEpoch != system->Epoch()) {

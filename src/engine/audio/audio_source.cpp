@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
@@ -18,6 +19,12 @@ std::vector<AudioSource*>& AllSources() {
   static std::vector<AudioSource*> sources;
   return sources;
 }
+
+// A streamed clip plays from a queue of buffers of an eighth of a second each, three seconds in all: that
+// outlasts a long frame (a level's first draw), and a refill (about a quarter of a millisecond of decoding,
+// on the main thread, every eighth frame or so) stays small beside a frame.
+constexpr int kStreamBuffersPerSecond = 8;
+constexpr int kStreamBuffers = 3 * kStreamBuffersPerSecond;
 
 AudioSystem* AudibleSystem() {
   AudioSystem* system = AudioSystem::Current();
@@ -36,6 +43,14 @@ struct AudioSource::Voice {
   bool active = false;  // started, not yet stopped or finished
   bool paused = false;
   double silentTime = 0.0;  // seconds into the clip, while no device plays it
+  // A streamed clip: its reader and the buffers it is queued in (each with its frames), in play order.
+  std::unique_ptr<AudioStream> stream;
+  std::vector<uint32_t> streamBuffers;
+  std::deque<size_t> queuedFrames;
+  bool streamMono = false;
+  bool streamEnded = false;            // all of a clip that does not loop is queued
+  size_t streamAt = 0;                 // frames of the clip read so far, since its last start
+  std::vector<int16_t> streamSamples;  // the buffer being filled, kept between fills
 
   bool Sounding() const {
     if (!active || paused) return false;
@@ -58,10 +73,18 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::Release(Voice& voice) {
+  AudioSystem* system = AudibleSystem();
   if (voice.al != 0) {
-    if (AudioSystem* system = AudibleSystem()) system->ReleaseSource(voice.al);
+    if (system) system->ReleaseSource(voice.al);  // also takes the queued buffers off it
     voice.al = 0;
   }
+  if (!voice.streamBuffers.empty()) {
+    if (system) alDeleteBuffers(static_cast<ALsizei>(voice.streamBuffers.size()), voice.streamBuffers.data());
+    voice.streamBuffers.clear();
+  }
+  voice.stream.reset();
+  voice.queuedFrames.clear();
+  std::vector<int16_t>().swap(voice.streamSamples);
   voice.active = false;
   voice.paused = false;
 }
@@ -75,7 +98,8 @@ void AudioSource::Apply(Voice& voice) const {
   alSourcef(voice.al, AL_MAX_GAIN, DecibelsToGain(MaxDecibels));
   alSourcef(voice.al, AL_GAIN, GainOf(voice));
   alSourcef(voice.al, AL_PITCH, pitch);
-  alSourcei(voice.al, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+  // A stream loops by reading on from its start, not by OpenAL going over its queue again.
+  alSourcei(voice.al, AL_LOOPING, voice.loop && !voice.stream ? AL_TRUE : AL_FALSE);
   alSourcei(voice.al, AL_SOURCE_RELATIVE, spatial ? AL_FALSE : AL_TRUE);
   const glm::vec3 p = spatial ? Audio::ToOpenAl(position) : glm::vec3(0.0f);
   alSource3f(voice.al, AL_POSITION, p.x, p.y, p.z);
@@ -92,6 +116,16 @@ void AudioSource::Start(Voice& voice) {
   if (voice.al == 0) return;
   alSourceStop(voice.al);
   alSourcei(voice.al, AL_BUFFER, 0);
+  if (voice.clip->IsStreamed()) {
+    if (!StartStream(voice)) {
+      system->ReleaseSource(voice.al);
+      voice.al = 0;
+      return;
+    }
+    Apply(voice);
+    alSourcePlay(voice.al);
+    return;
+  }
   const uint32_t buffer = voice.clip->Buffer(spatial);
   if (buffer == 0) {
     system->ReleaseSource(voice.al);
@@ -101,6 +135,81 @@ void AudioSource::Start(Voice& voice) {
   alSourcei(voice.al, AL_BUFFER, static_cast<ALint>(buffer));
   Apply(voice);
   alSourcePlay(voice.al);
+}
+
+bool AudioSource::StartStream(Voice& voice) {
+  voice.stream = voice.clip->OpenStream();
+  if (!voice.stream || !voice.stream->IsOpen()) return false;
+  voice.streamMono = spatial && voice.clip->Channels() == 2;
+  voice.streamEnded = false;
+  voice.streamAt = 0;
+  voice.queuedFrames.clear();
+  if (voice.streamBuffers.empty()) {
+    Audio::TakeError();
+    voice.streamBuffers.resize(kStreamBuffers);
+    alGenBuffers(kStreamBuffers, voice.streamBuffers.data());
+    if (Audio::TakeError() != AL_NO_ERROR) {
+      voice.streamBuffers.clear();
+      return false;
+    }
+  }
+  for (uint32_t buffer : voice.streamBuffers) {
+    if (!FillStream(voice, buffer)) break;
+    ALuint id = buffer;
+    alSourceQueueBuffers(voice.al, 1, &id);
+  }
+  return !voice.queuedFrames.empty();
+}
+
+bool AudioSource::FillStream(Voice& voice, uint32_t buffer) {
+  if (voice.streamEnded) return false;
+  const size_t channels = voice.streamMono ? 1 : static_cast<size_t>(voice.clip->Channels());
+  const auto want = static_cast<size_t>(std::max(voice.clip->SampleRate() / kStreamBuffersPerSecond, 1));
+  std::vector<int16_t>& samples = voice.streamSamples;
+  samples.resize(want * channels);
+  size_t got = 0;
+  while (got < want) {
+    const size_t read = voice.stream->Read(std::span(samples).subspan(got * channels), voice.streamMono);
+    got += read;
+    voice.streamAt += read;
+    if (got == want) break;
+    // At the end: a loop goes on from the start within the same buffer, so that it has no seam. (A
+    // stream that gives nothing from its start ends, rather than being read again for ever.)
+    if (!voice.loop || voice.streamAt == 0) {
+      voice.streamEnded = true;
+      break;
+    }
+    voice.stream->Rewind();
+    voice.streamAt = 0;
+  }
+  if (got == 0) {
+    voice.streamEnded = true;
+    return false;
+  }
+  const ALenum format = channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+  alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(got * channels * sizeof(int16_t)),
+               voice.clip->SampleRate());
+  voice.queuedFrames.push_back(got);
+  return true;
+}
+
+void AudioSource::FeedStream(Voice& voice) {
+  ALint processed = 0;
+  alGetSourcei(voice.al, AL_BUFFERS_PROCESSED, &processed);
+  for (; processed > 0; --processed) {
+    ALuint buffer = 0;
+    alSourceUnqueueBuffers(voice.al, 1, &buffer);
+    if (!voice.queuedFrames.empty()) voice.queuedFrames.pop_front();
+    if (FillStream(voice, buffer)) alSourceQueueBuffers(voice.al, 1, &buffer);
+  }
+  ALint state = AL_STOPPED;
+  alGetSourcei(voice.al, AL_SOURCE_STATE, &state);
+  if (state != AL_STOPPED) return;
+  if (voice.queuedFrames.empty()) {
+    voice.active = false;  // played to its end
+  } else {
+    alSourcePlay(voice.al);  // it ran dry for a moment (a very long frame): it goes on
+  }
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> value) {
@@ -113,7 +222,7 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> value) {
 void AudioSource::SetLoop(bool value) {
   loop = value;
   main->loop = value;
-  if (main->al != 0) alSourcei(main->al, AL_LOOPING, value ? AL_TRUE : AL_FALSE);
+  if (main->al != 0 && !main->stream) alSourcei(main->al, AL_LOOPING, value ? AL_TRUE : AL_FALSE);
 }
 
 void AudioSource::SetVolume(float value) {
@@ -215,6 +324,10 @@ void AudioSource::Update(float deltaSeconds) {
   FollowNode();
   auto advance = [&](Voice& voice) {
     if (!voice.active || voice.paused) return;
+    if (voice.al != 0 && voice.stream) {
+      FeedStream(voice);
+      return;
+    }
     if (voice.al != 0) {
       ALint state = AL_STOPPED;
       alGetSourcei(voice.al, AL_SOURCE_STATE, &state);
@@ -256,6 +369,24 @@ void AudioSource::DetachAll() {
       ALfloat offset = 0.0f;
       alGetSourcef(voice.al, AL_SEC_OFFSET, &offset);
       voice.silentTime = offset;
+      if (voice.stream) {
+        // The offset counts from the first queued buffer; the frames queued behind it are still to come.
+        size_t ahead = 0;
+        for (size_t frames : voice.queuedFrames) ahead += frames;
+        const double rate = voice.clip->SampleRate();
+        const double length = voice.clip->Length();
+        double at = (static_cast<double>(voice.streamAt) - static_cast<double>(ahead)) / rate + offset;
+        if (length > 0) at = std::fmod(at + length, length);
+        voice.silentTime = at;
+        if (system) system->ReleaseSource(voice.al);
+        voice.al = 0;
+        if (system && !voice.streamBuffers.empty())
+          alDeleteBuffers(static_cast<ALsizei>(voice.streamBuffers.size()), voice.streamBuffers.data());
+        voice.streamBuffers.clear();
+        voice.stream.reset();
+        voice.queuedFrames.clear();
+        return;
+      }
       if (system) system->ReleaseSource(voice.al);
       voice.al = 0;
     };

@@ -70,6 +70,9 @@ class AudioSource : public Component {
  private:
   struct Voice;
   void Start(Voice& voice);
+  bool StartStream(Voice& voice);
+  static bool FillStream(Voice& voice, uint32_t buffer);
+  static void FeedStream(Voice& voice);
   void Apply(Voice& voice) const;
   float GainOf(const Voice& voice) const;
   void Update(float deltaSeconds);

@@ -40,7 +40,8 @@ struct SubMesh {
 struct MeshGpu;
 
 /// Vertices, triangle indices (counter-clockwise around the outward normal) and sub-meshes. Uploaded to
-/// the GPU once, the first time it is drawn.
+/// the GPU once, the first time it is drawn. The upload lets go of `vertices` (the town's are 17 MB that
+/// nothing reads again); their positions stay, packed, with the indices, for colliders and bounds.
 class Mesh {
  public:
   Mesh();
@@ -49,7 +50,8 @@ class Mesh {
   Mesh& operator=(const Mesh&) = delete;
 
   std::string name;
-  std::vector<MeshVertex> vertices;
+  /// Filled by whoever builds the mesh; empty once the mesh is on the GPU (see `Positions`).
+  mutable std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<SubMesh> subMeshes;
   glm::vec3 boundsMin{0};
@@ -60,6 +62,10 @@ class Mesh {
   float jointReach = 0;
 
   std::size_t TriangleCount() const { return indices.size() / 3; }
+  /// How many vertices the mesh has, before and after the upload.
+  std::size_t VertexCount() const { return vertices.empty() ? uploadedPositions.size() : vertices.size(); }
+  /// The vertices' positions, before and after the upload (what a collider needs).
+  std::vector<glm::vec3> Positions() const;
   /// Recomputes the bounds of the mesh and of every sub-mesh from the vertices.
   void ComputeBounds();
   /// The GPU copy, made on first use (needs a current GL context).
@@ -68,6 +74,8 @@ class Mesh {
 
  private:
   mutable std::unique_ptr<MeshGpu> gpu;
+  // The positions of `vertices`, kept when the upload releases them.
+  mutable std::vector<glm::vec3> uploadedPositions;
 };
 
 }  // namespace Engine

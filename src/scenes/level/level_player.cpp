@@ -45,7 +45,7 @@ void AddColliders(Engine::Node& node) {
     auto* renderer = node.GetComponent<Engine::MeshRenderer>();
     if (solid && renderer && renderer->mesh) {
       auto& collider = node.AddComponent<Engine::MeshCollider>();
-      for (const Engine::MeshVertex& v : renderer->mesh->vertices) collider.vertices.push_back(v.position);
+      collider.vertices = renderer->mesh->Positions();
       collider.indices = renderer->mesh->indices;
       if (ground) node.SetLayer(Engine::Layers::Ground);
       if (std::string surface = data.value("surface", ""); !surface.empty()) node.SetTag(surface);

@@ -160,8 +160,14 @@ TEST_F(EffectsFrameTest, ABodyOfRigidPartsIsPosedAsTheSameBodyWhoseWeightsAreSpl
                               joint->GetLocalRotation());
   const Bitmap rigid = Frame();
 
+  // The drawn mesh let go of its full vertices on the GPU: the split copy comes from the file again.
+  const std::shared_ptr<const Model> fresh = LoadModel(kModels / "enemies" / "zombie_1.glb");
+  std::shared_ptr<const Mesh> source;
+  for (const auto& mesh : fresh->meshes)
+    if (mesh->name == renderer.mesh->name) source = mesh;
+  ASSERT_NE(source, nullptr);
   auto split = std::make_shared<Mesh>();
-  split->vertices = renderer.mesh->vertices;
+  split->vertices = source->vertices;
   split->indices = renderer.mesh->indices;
   split->subMeshes = renderer.mesh->subMeshes;
   split->skinned = true;

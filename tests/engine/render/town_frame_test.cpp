@@ -7,6 +7,8 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/graphics/graphics_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
@@ -176,6 +178,40 @@ TEST_F(TownFrameTest, TheGunStaysInFrontOfAWallTheEyeTouches) {
     for (int x = kWidth / 2; x < kWidth; ++x) gun += isWall(frame.At(x, y)) ? 0 : 1;
   EXPECT_GT(gun, kWidth * kHeight / 40);
   EXPECT_EQ(render->LastFrame().cameras, 2u);
+}
+
+TEST_F(TownFrameTest, ADrawnMeshLetsGoOfItsVerticesYetDrawsAgainAndStillMakesACollider) {
+  const auto isWall = [](glm::u8vec4 c) { return c.r > 200 && c.g < 40 && c.b < 40; };
+  world->CreateChild("Eye").AddComponent<Camera>();
+  std::shared_ptr<Mesh> wall = Wall(5);
+  const glm::vec3 low = wall->boundsMin, high = wall->boundsMax;
+  Node& first = world->CreateChild("Wall");
+  first.AddComponent<MeshRenderer>().mesh = wall;
+  app->Step(1.0 / 60);
+  ASSERT_TRUE(isWall(grab->frame.At(kWidth / 2, kHeight / 2)));
+
+  // Uploaded: the full vertices are gone, the positions and indices stay.
+  EXPECT_TRUE(wall->vertices.empty());
+  EXPECT_EQ(wall->VertexCount(), 4u);
+  EXPECT_EQ(wall->Positions().at(2), glm::vec3(2, 2, 5));
+  wall->ComputeBounds();
+  EXPECT_EQ(wall->boundsMin, low);
+  EXPECT_EQ(wall->boundsMax, high);
+
+  // A second renderer of the same mesh (a level entered again) draws it, and a collider made from it
+  // stops a ray where the wall stands.
+  first.SetActive(false);
+  Node& again = world->CreateChild("WallAgain");
+  again.AddComponent<MeshRenderer>().mesh = wall;
+  auto& collider = again.AddComponent<MeshCollider>();
+  collider.vertices = wall->Positions();
+  collider.indices = wall->indices;
+  app->Step(1.0 / 60);
+  EXPECT_TRUE(isWall(grab->frame.At(kWidth / 2, kHeight / 2)));
+  RaycastHit hit;
+  ASSERT_TRUE(PhysicsWorld::Current().Raycast({0, 0, 0}, {0, 0, 1}, 50, hit));
+  EXPECT_NEAR(hit.distance, 5.0f, 0.01f);
+  EXPECT_EQ(hit.GetNode()->GetName(), "WallAgain");
 }
 
 }  // namespace
