@@ -162,19 +162,32 @@ Pcm DecodeVorbis(std::span<const std::byte> data) {
   return pcm;
 }
 
+/// Mixes interleaved frames of `channels` down to one channel, a frame's samples averaged, into `mono`
+/// (one sample per frame).
+void MixDown(std::span<const int16_t> interleaved, size_t channels, std::span<int16_t> mono) {
+  for (size_t f = 0; f < mono.size(); ++f) {
+    int sum = 0;
+    for (size_t c = 0; c < channels; ++c) sum += interleaved[f * channels + c];
+    mono[f] = static_cast<int16_t>(sum / static_cast<int>(channels));
+  }
+}
+
 // OpenAL plays mono and stereo; anything wider is mixed down to mono.
 void ReduceChannels(Pcm& pcm) {
   if (pcm.channels <= 2) return;
   const size_t channels = static_cast<size_t>(pcm.channels);
-  const size_t frames = pcm.samples.size() / channels;
-  std::vector<int16_t> mono(frames);
-  for (size_t f = 0; f < frames; ++f) {
-    int sum = 0;
-    for (size_t c = 0; c < channels; ++c) sum += pcm.samples[f * channels + c];
-    mono[f] = static_cast<int16_t>(sum / static_cast<int>(channels));
-  }
+  std::vector<int16_t> mono(pcm.samples.size() / channels);
+  MixDown(pcm.samples, channels, mono);
   pcm.samples = std::move(mono);
   pcm.channels = 1;
+}
+
+/// A reader of a whole Ogg Vorbis file in memory, or null for one that cannot be read.
+stb_vorbis* OpenVorbis(const std::vector<std::byte>& file) {
+  if (file.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
+  int failure = 0;
+  return stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(file.data()),
+                                static_cast<int>(file.size()), &failure, nullptr);
 }
 
 std::shared_ptr<AudioClip> Silent(std::string name) {
@@ -296,7 +309,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
   // Long sounds (music) decode when first played: most of them are never needed at once, and decoded they
   // take ten times their file's size.
   constexpr size_t kDecodedAhead = 128 * 1024;
-  if (bytes.size() > kDecodedAhead && bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0)
+  if (bytes.size() > kDecodedAhead && std::memcmp(bytes.data(), "OggS", 4) == 0)
     return Streamed(clip->name, path.string(), std::move(clip->decoding->encoded));
   if (bytes.size() <= kDecodedAhead) BackgroundDecoder::Get().Add(clip->decoding);
   return clip;
@@ -307,12 +320,7 @@ std::shared_ptr<AudioClip> AudioClip::Streamed(std::string name, std::string lab
   auto clip = std::make_shared<AudioClip>(name, label, std::move(ogg));
   Decoding& decoding = *clip->decoding;
   decoding.streamed = true;
-  int failure = 0;
-  stb_vorbis* vorbis =
-      decoding.encoded.size() > static_cast<size_t>(INT32_MAX)
-          ? nullptr
-          : stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(decoding.encoded.data()),
-                                   static_cast<int>(decoding.encoded.size()), &failure, nullptr);
+  stb_vorbis* vorbis = OpenVorbis(decoding.encoded);
   if (vorbis) {
     const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
     decoding.pcm.channels = info.channels > 2 ? 1 : info.channels;  // as a whole decoding reduces them
@@ -354,10 +362,7 @@ struct AudioStream::Decoder {
 
 AudioStream::AudioStream(std::shared_ptr<AudioClip::Decoding> from) : decoder(std::make_unique<Decoder>()) {
   decoder->decoding = std::move(from);
-  const std::vector<std::byte>& encoded = decoder->decoding->encoded;
-  int failure = 0;
-  decoder->vorbis = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(encoded.data()),
-                                           static_cast<int>(encoded.size()), &failure, nullptr);
+  decoder->vorbis = OpenVorbis(decoder->decoding->encoded);
   if (decoder->vorbis) decoder->fileChannels = stb_vorbis_get_info(decoder->vorbis).channels;
 }
 
@@ -386,16 +391,10 @@ size_t AudioStream::Read(std::span<int16_t> out, bool mono) {
   }
   // Mono and stereo pass as they are; a down-mix or a wider file averages its channels, as a whole
   // decoding does.
-  for (size_t f = 0; f < got; ++f) {
-    const int16_t* frame = d.scratch.data() + f * fileWidth;
-    if (outChannels == fileWidth) {
-      std::copy(frame, frame + fileWidth, out.data() + f * outChannels);
-    } else {
-      int sum = 0;
-      for (size_t c = 0; c < fileWidth; ++c) sum += frame[c];
-      out[f] = static_cast<int16_t>(sum / d.fileChannels);
-    }
-  }
+  if (outChannels == fileWidth)
+    std::copy_n(d.scratch.begin(), got * fileWidth, out.begin());
+  else
+    MixDown(d.scratch, fileWidth, out.first(got));
   return got;
 }
 
@@ -483,9 +482,7 @@ uint32_t AudioClip::Buffer(bool mono) const {
   std::span<const int16_t> data = samples;
   if (downMix) {
     mixed.resize(Frames());
-    for (size_t f = 0; f < mixed.size(); ++f) {
-      mixed[f] = static_cast<int16_t>((samples[2 * f] + samples[2 * f + 1]) / 2);
-    }
+    MixDown(samples, 2, mixed);
     data = mixed;
   }
   Audio::TakeError();

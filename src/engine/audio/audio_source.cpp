@@ -1,8 +1,8 @@
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <deque>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
@@ -26,6 +26,34 @@ std::vector<AudioSource*>& AllSources() {
 constexpr int kStreamBuffersPerSecond = 8;
 constexpr int kStreamBuffers = 3 * kStreamBuffersPerSecond;
 
+/// The frames in each buffer a stream has queued, oldest first: a ring as long as the queue can be, so
+/// that refilling allocates nothing.
+class QueuedFrames {
+ public:
+  bool Empty() const { return count == 0; }
+  void Clear() { head = count = 0; }
+  void Push(size_t frames) {
+    if (count == sizes.size()) return;  // cannot happen: a stream has no more buffers than this
+    sizes[(head + count) % sizes.size()] = frames;
+    ++count;
+  }
+  void Pop() {
+    if (count == 0) return;
+    head = (head + 1) % sizes.size();
+    --count;
+  }
+  size_t Total() const {
+    size_t total = 0;
+    for (size_t i = 0; i < count; ++i) total += sizes[(head + i) % sizes.size()];
+    return total;
+  }
+
+ private:
+  std::array<size_t, kStreamBuffers> sizes{};
+  size_t head = 0;
+  size_t count = 0;
+};
+
 AudioSystem* AudibleSystem() {
   AudioSystem* system = AudioSystem::Current();
   return system && system->IsAudible() ? system : nullptr;
@@ -46,7 +74,7 @@ struct AudioSource::Voice {
   // A streamed clip: its reader and the buffers it is queued in (each with its frames), in play order.
   std::unique_ptr<AudioStream> stream;
   std::vector<uint32_t> streamBuffers;
-  std::deque<size_t> queuedFrames;
+  QueuedFrames queuedFrames;
   bool streamMono = false;
   bool streamEnded = false;            // all of a clip that does not loop is queued
   size_t streamAt = 0;                 // frames of the clip read so far, since its last start
@@ -74,6 +102,13 @@ AudioSource::~AudioSource() {
 
 void AudioSource::Release(Voice& voice) {
   AudioSystem* system = AudibleSystem();
+  DropDeviceVoice(voice, system);
+  std::vector<int16_t>().swap(voice.streamSamples);
+  voice.active = false;
+  voice.paused = false;
+}
+
+void AudioSource::DropDeviceVoice(Voice& voice, AudioSystem* system) {
   if (voice.al != 0) {
     if (system) system->ReleaseSource(voice.al);  // also takes the queued buffers off it
     voice.al = 0;
@@ -83,10 +118,7 @@ void AudioSource::Release(Voice& voice) {
     voice.streamBuffers.clear();
   }
   voice.stream.reset();
-  voice.queuedFrames.clear();
-  std::vector<int16_t>().swap(voice.streamSamples);
-  voice.active = false;
-  voice.paused = false;
+  voice.queuedFrames.Clear();
 }
 
 float AudioSource::GainOf(const Voice& voice) const {
@@ -143,7 +175,7 @@ bool AudioSource::StartStream(Voice& voice) {
   voice.streamMono = spatial && voice.clip->Channels() == 2;
   voice.streamEnded = false;
   voice.streamAt = 0;
-  voice.queuedFrames.clear();
+  voice.queuedFrames.Clear();
   if (voice.streamBuffers.empty()) {
     Audio::TakeError();
     voice.streamBuffers.resize(kStreamBuffers);
@@ -158,7 +190,7 @@ bool AudioSource::StartStream(Voice& voice) {
     ALuint id = buffer;
     alSourceQueueBuffers(voice.al, 1, &id);
   }
-  return !voice.queuedFrames.empty();
+  return !voice.queuedFrames.Empty();
 }
 
 bool AudioSource::FillStream(Voice& voice, uint32_t buffer) {
@@ -189,7 +221,7 @@ bool AudioSource::FillStream(Voice& voice, uint32_t buffer) {
   const ALenum format = channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
   alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(got * channels * sizeof(int16_t)),
                voice.clip->SampleRate());
-  voice.queuedFrames.push_back(got);
+  voice.queuedFrames.Push(got);
   return true;
 }
 
@@ -199,13 +231,13 @@ void AudioSource::FeedStream(Voice& voice) {
   for (; processed > 0; --processed) {
     ALuint buffer = 0;
     alSourceUnqueueBuffers(voice.al, 1, &buffer);
-    if (!voice.queuedFrames.empty()) voice.queuedFrames.pop_front();
+    voice.queuedFrames.Pop();
     if (FillStream(voice, buffer)) alSourceQueueBuffers(voice.al, 1, &buffer);
   }
   ALint state = AL_STOPPED;
   alGetSourcei(voice.al, AL_SOURCE_STATE, &state);
   if (state != AL_STOPPED) return;
-  if (voice.queuedFrames.empty()) {
+  if (voice.queuedFrames.Empty()) {
     voice.active = false;  // played to its end
   } else {
     alSourcePlay(voice.al);  // it ran dry for a moment (a very long frame): it goes on
@@ -371,24 +403,14 @@ void AudioSource::DetachAll() {
       voice.silentTime = offset;
       if (voice.stream) {
         // The offset counts from the first queued buffer; the frames queued behind it are still to come.
-        size_t ahead = 0;
-        for (size_t frames : voice.queuedFrames) ahead += frames;
+        const size_t ahead = voice.queuedFrames.Total();
         const double rate = voice.clip->SampleRate();
         const double length = voice.clip->Length();
         double at = (static_cast<double>(voice.streamAt) - static_cast<double>(ahead)) / rate + offset;
         if (length > 0) at = std::fmod(at + length, length);
         voice.silentTime = at;
-        if (system) system->ReleaseSource(voice.al);
-        voice.al = 0;
-        if (system && !voice.streamBuffers.empty())
-          alDeleteBuffers(static_cast<ALsizei>(voice.streamBuffers.size()), voice.streamBuffers.data());
-        voice.streamBuffers.clear();
-        voice.stream.reset();
-        voice.queuedFrames.clear();
-        return;
       }
-      if (system) system->ReleaseSource(voice.al);
-      voice.al = 0;
+      DropDeviceVoice(voice, system);
     };
     detach(*source->main);
     for (Voice& voice : source->once) detach(voice);

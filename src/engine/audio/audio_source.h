@@ -17,6 +17,7 @@ namespace Engine {
 
 class AudioClip;
 class AudioMixerGroup;
+class AudioSystem;
 
 class AudioSource : public Component {
  public:
@@ -70,6 +71,8 @@ class AudioSource : public Component {
  private:
   struct Voice;
   void Start(Voice& voice);
+  /// Gives the voice's OpenAL source and stream buffers back and closes its stream.
+  static void DropDeviceVoice(Voice& voice, AudioSystem* system);
   bool StartStream(Voice& voice);
   static bool FillStream(Voice& voice, uint32_t buffer);
   static void FeedStream(Voice& voice);
