@@ -263,6 +263,7 @@ std::shared_ptr<Mesh> ReadMesh(const Reader& reader, const tinygltf::Model& gltf
     }
   }
   mesh->ComputeBounds();
+  if (!mesh->skinned) mesh->GroupByFacing();
   return mesh;
 }
 

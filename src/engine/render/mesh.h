@@ -27,14 +27,33 @@ enum class Shading : std::uint8_t {
   Glow,  // full vertex colour, barely fogged (windows, lamps, fire, eyes)
 };
 
+/// Triangles of a sub-mesh that all face along one axis of the mesh, next to each other in the index list.
+/// When the eye is behind the plane of every one of them they would all be dropped as back faces, so the
+/// whole run is left out before the GPU shades a vertex of it. The town is mostly walls, roofs and floors.
+struct FacingRun {
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+  glm::vec3 normal{0};  // the axis they face along; zero for the triangles that face no axis
+  float plane = 0;      // the least dot(normal, corner) over their corners
+  float spread = 0;     // the most any of their unit normals differs from `normal`
+
+  /// Whether every triangle of the run faces away from `eye` (mesh space). `reach` bounds the distance
+  /// from the eye to any of them, so that the spread of the normals cannot turn one around.
+  bool FacesAway(glm::vec3 eye, float reach) const {
+    return normal != glm::vec3(0) && glm::dot(normal, eye) < plane - spread * reach - 1e-3f;
+  }
+};
+
 /// A run of triangles culled on its own: large meshes (town chunks) are split into cells at load time
-/// so that the frustum and the fog cut whole parts of them.
+/// so that the frustum and the fog cut whole parts of them. `facings`, when not empty, covers the
+/// sub-mesh's indices in order.
 struct SubMesh {
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
   Shading shading = Shading::Lit;
   glm::vec3 boundsMin{0};
   glm::vec3 boundsMax{0};
+  std::vector<FacingRun> facings;
 };
 
 struct MeshGpu;
@@ -68,6 +87,9 @@ class Mesh {
   std::vector<glm::vec3> Positions() const;
   /// Recomputes the bounds of the mesh and of every sub-mesh from the vertices.
   void ComputeBounds();
+  /// Orders the triangles of each sub-mesh of at least `minTriangles` by the axis they face and fills its
+  /// `facings`. Only for meshes drawn with back faces culled and never deformed (the vertices are needed).
+  void GroupByFacing(std::size_t minTriangles = 256);
   /// The GPU copy, made on first use (needs a current GL context).
   const MeshGpu& Gpu() const;
   bool IsUploaded() const { return gpu != nullptr; }

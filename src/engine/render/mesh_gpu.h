@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,21 @@ struct MeshGpu {
     std::size_t stride = 0;
     rigid = skinned && std::all_of(mesh.vertices.begin(), mesh.vertices.end(), IsRigid);
     if (rigid) {
+      // Each triangle's plane in the space of the joint that carries it, for leaving out the back faces.
+      faceJoints.reserve(mesh.indices.size() / 3);
+      facePlanes.reserve(mesh.indices.size() / 3);
+      for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const MeshVertex& a = mesh.vertices[mesh.indices[i]];
+        const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
+        const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
+        const glm::vec3 n = glm::cross(b.position - a.position, c.position - a.position);
+        const float length = glm::length(n);
+        const bool oneJoint = a.joints.x == b.joints.x && a.joints.x == c.joints.x;
+        faceJoints.push_back(oneJoint && length > 0 ? static_cast<std::int16_t>(a.joints.x)
+                                                    : std::int16_t{-1});
+        const glm::vec3 unit = length > 0 ? n / length : glm::vec3(0);
+        facePlanes.emplace_back(unit, glm::dot(unit, a.position));
+      }
       std::vector<Rigid> packed;
       packed.reserve(mesh.vertices.size());
       for (const MeshVertex& v : mesh.vertices) packed.push_back({v.position, v.colour, v.joints.x});
@@ -84,6 +100,10 @@ struct MeshGpu {
   Gl::Buffer vertexBuffer;
   Gl::Buffer indexBuffer;
   bool rigid = false;
+  /// Rigid meshes: for each triangle, the joint that carries all its corners (-1 when they differ or it has
+  /// no area) and its plane there (unit normal, offset along it).
+  std::vector<std::int16_t> faceJoints;
+  std::vector<glm::vec4> facePlanes;
   std::unique_ptr<Gl::VertexArray> layout;
 };
 

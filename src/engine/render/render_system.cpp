@@ -25,6 +25,9 @@ namespace Engine {
 namespace {
 
 // Vertex colours are linear; the frame is sRGB. Fog mixes in sRGB, towards the sky's horizon colour.
+// Built three times, one program for each kind of vertex (the software renderer runs both sides of a
+// branch, so a shared program would pay for every kind on every vertex): STATIC meshes are placed by
+// uModel, RIGID bodies follow the joint in aJoints.x alone, the rest blend four joints by their weights.
 constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec4 aColour;
@@ -33,28 +36,23 @@ layout(location = 5) in vec4 aWeights;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform vec3 uEye;
-uniform bool uSkinned;
-uniform bool uRigid;  // every vertex follows the joint in aJoints.x alone
 uniform mat4 uJoints[48];
 uniform vec4 uTint;
 out vec4 vColour;  // sRGB, with the tint's alpha
 out float vDistance;
 out highp vec3 vLocal;
 void main() {
-  vec4 world;
   vLocal = aPosition;
-  if (uSkinned) {
-    ivec4 j = min(ivec4(aJoints), ivec4(47));  // past the array is undefined; the loader warns of it
-    if (uRigid) {
-      world = uJoints[j.x] * vec4(aPosition, 1.0);
-    } else {
-      mat4 skin = aWeights.x * uJoints[j.x] + aWeights.y * uJoints[j.y] + aWeights.z * uJoints[j.z] +
-                  aWeights.w * uJoints[j.w];
-      world = skin * vec4(aPosition, 1.0);
-    }
-  } else {
-    world = uModel * vec4(aPosition, 1.0);
-  }
+#if defined(STATIC)
+  vec4 world = uModel * vec4(aPosition, 1.0);
+#elif defined(RIGID)
+  vec4 world = uJoints[min(int(aJoints.x), 47)] * vec4(aPosition, 1.0);
+#else
+  ivec4 j = min(ivec4(aJoints), ivec4(47));  // past the array is undefined; the loader warns of it
+  mat4 skin = aWeights.x * uJoints[j.x] + aWeights.y * uJoints[j.y] + aWeights.z * uJoints[j.z] +
+              aWeights.w * uJoints[j.w];
+  vec4 world = skin * vec4(aPosition, 1.0);
+#endif
   // Faces are flat-coloured, so converting at the corners looks the same as per pixel and costs less.
   vec4 c = aColour * uTint;
   vColour = vec4(pow(clamp(c.rgb, 0.0, 1.0), vec3(1.0 / 2.2)), c.a);
@@ -238,9 +236,35 @@ std::string MeshFragment(bool dissolve) {
   return source;
 }
 
+namespace {
+
+/// The kinds of vertex the mesh programs are built for.
+enum class MeshVertexKind { Static, Rigid, Skinned };
+
+std::string MeshVertexSource(MeshVertexKind kind) {
+  std::string source = kMeshVertex;
+  const char* define = kind == MeshVertexKind::Static  ? "#define STATIC\n"
+                       : kind == MeshVertexKind::Rigid ? "#define RIGID\n"
+                                                       : "#define SKINNED\n";
+  source.insert(source.find('\n') + 1, define);
+  return source;
+}
+
+}  // namespace
+
 struct RenderSystem::Gpu {
-  Gl::Shader mesh{kMeshVertex, MeshFragment(false)};
-  Gl::Shader meshDissolve{kMeshVertex, MeshFragment(true)};
+  // The mesh programs by kind of vertex, without and with the dissolve.
+  Gl::Shader meshes[3][2] = {
+      {{MeshVertexSource(MeshVertexKind::Static), MeshFragment(false)},
+       {MeshVertexSource(MeshVertexKind::Static), MeshFragment(true)}},
+      {{MeshVertexSource(MeshVertexKind::Rigid), MeshFragment(false)},
+       {MeshVertexSource(MeshVertexKind::Rigid), MeshFragment(true)}},
+      {{MeshVertexSource(MeshVertexKind::Skinned), MeshFragment(false)},
+       {MeshVertexSource(MeshVertexKind::Skinned), MeshFragment(true)}},
+  };
+  Gl::Shader& Mesh(MeshVertexKind kind, bool dissolve) {
+    return meshes[static_cast<int>(kind)][dissolve ? 1 : 0];
+  }
   Gl::Shader sky{kSkyVertex, kSkyFragment};
   Gl::Shader shadow{kShadowVertex, kShadowFragment};
   Gl::Shader glow{kGlowVertex, kGlowFragment};
@@ -248,6 +272,10 @@ struct RenderSystem::Gpu {
   std::unique_ptr<Gl::VertexArray> quadLayout;
   unsigned int emptyArray = 0;
   std::vector<glm::mat4> joints;
+  // A body's front faces as the camera sees them, sent anew for each body drawn.
+  Gl::Buffer frontFaces{Gl::BufferKind::Index, Gl::BufferUsage::Stream};
+  std::vector<std::uint32_t> frontIndices;
+  std::vector<glm::vec4> jointEyes;  // the eye in each joint's space; w = 0 when a joint mirrors
   /// The static meshes a camera draws this pass, nearest first; kept to draw without allocating.
   struct Drawn {
     MeshRenderer* renderer;
@@ -379,18 +407,29 @@ void RenderSystem::OnDraw() {
     const glm::vec3 eye = camera->GetNode().GetPosition();
     const float reach = std::min(camera->farClip, fogEnd);
 
-    Gl::Shader* current = &gpu->mesh;
-    auto useMeshShader = [&](Gl::Shader& program) {
-      current = &program;
-      Gl::Shader& shader = *current;
+    // The mesh program in use, with the camera's uniforms set; switched only when the kind of mesh does.
+    Gl::Shader* current = nullptr;
+    auto useMeshShader = [&](MeshVertexKind kind, bool dissolve, BlendMode pass) {
+      Gl::Shader& shader = gpu->Mesh(kind, dissolve);
+      if (current == &shader) return;
+      current = &shader;
       shader.Use();
       shader.Set("uViewProjection", viewProjection);
       shader.Set("uEye", eye);
       shader.Set("uFogColour", look.skyHorizon);
       shader.Set("uFog", glm::vec2(fogStart, std::max(fogEnd, fogStart + 0.01f)));
+      shader.Set("uAdditive", pass == BlendMode::Additive ? 1 : 0);
     };
 
-    auto drawParts = [&](const Mesh& mesh, const glm::mat4* model) {
+    auto drawRange = [&](std::uint32_t first, std::uint32_t count) {
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) * 4));
+      stats.triangles += count / 3;
+      ++stats.drawCalls;
+    };
+    // `model`: a static mesh's placement, which culls its parts; `localEye`: the eye in its space, when its
+    // back faces are culled, so that runs of triangles that all face away are not sent at all.
+    auto drawParts = [&](const Mesh& mesh, const glm::mat4* model, const glm::vec3* localEye) {
       Gl::Shader& shader = *current;
       const MeshGpu& buffers = mesh.Gpu();
       buffers.layout->Bind();
@@ -400,23 +439,78 @@ void RenderSystem::OnDraw() {
           continue;
         }
         shader.Set("uFogAmount", sub.shading == Shading::Glow ? look.glowFog : 1.0f);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(sub.firstIndex) * 4));
-        stats.triangles += sub.indexCount / 3;
-        ++stats.drawCalls;
+        if (!localEye || sub.facings.empty()) {
+          drawRange(sub.firstIndex, sub.indexCount);
+          continue;
+        }
+        const float far = glm::distance(*localEye, (sub.boundsMin + sub.boundsMax) * 0.5f) +
+                          glm::distance(sub.boundsMin, sub.boundsMax) * 0.5f;
+        std::uint32_t first = sub.firstIndex;
+        std::uint32_t count = 0;
+        for (const FacingRun& run : sub.facings) {
+          if (run.FacesAway(*localEye, far)) {
+            if (count > 0) drawRange(first, count);
+            count = 0;
+            first = run.firstIndex + run.indexCount;
+            stats.facingAway += run.indexCount / 3;
+            continue;
+          }
+          count += run.indexCount;
+        }
+        if (count > 0) drawRange(first, count);
       }
+    };
+
+    // A rigid body with its back faces culled: only the triangles that face the eye are sent, each tested
+    // in the space of its joint, so that the GPU shades half the vertices. Triangles within a millimetre of
+    // facing it edge-on are kept, and so is every one whose joint has no usable matrix.
+    auto drawFrontFaces = [&](const Mesh& mesh, const MeshGpu& buffers, std::size_t jointCount) {
+      Gl::Shader& shader = *current;
+      std::vector<glm::vec4>& eyes = gpu->jointEyes;
+      eyes.resize(jointCount);
+      for (std::size_t j = 0; j < jointCount; ++j) {
+        const glm::mat4& m = gpu->joints[j];
+        eyes[j] = glm::determinant(glm::mat3(m)) > 0
+                      ? glm::vec4(glm::vec3(glm::inverse(m) * glm::vec4(eye, 1)), 1)
+                      : glm::vec4(0);
+      }
+      buffers.layout->Bind();
+      for (const SubMesh& sub : mesh.subMeshes) {
+        std::vector<std::uint32_t>& kept = gpu->frontIndices;
+        kept.clear();
+        const std::size_t end =
+            std::min<std::size_t>(std::size_t{sub.firstIndex} + sub.indexCount, mesh.indices.size());
+        for (std::size_t i = sub.firstIndex; i + 2 < end; i += 3) {
+          const std::size_t face = i / 3;
+          const int joint = face < buffers.faceJoints.size() ? buffers.faceJoints[face] : -1;
+          if (joint >= 0 && static_cast<std::size_t>(joint) < jointCount && eyes[joint].w > 0) {
+            const glm::vec4& plane = buffers.facePlanes[face];
+            if (glm::dot(glm::vec3(plane), glm::vec3(eyes[joint])) < plane.w - 1e-3f) {
+              ++stats.facingAway;
+              continue;
+            }
+          }
+          kept.insert(kept.end(), {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
+        }
+        if (kept.empty()) continue;
+        shader.Set("uFogAmount", sub.shading == Shading::Glow ? look.glowFog : 1.0f);
+        // Bound while the body's layout is, so its draws read these indices until the layout gets its own
+        // back.
+        gpu->frontFaces.Upload(kept.data(), kept.size() * sizeof(std::uint32_t));
+        drawRange(0, static_cast<std::uint32_t>(kept.size()));
+      }
+      buffers.indexBuffer.Bind();
     };
 
     // Opaque meshes first, additive ones after everything else so that they light what is behind them.
     // `dissolving`: only the renderers that are (or are not) being dissolved; none: all of them.
-    auto drawMeshes = [&](BlendMode pass, std::optional<bool> dissolving) {
-      Gl::Shader& shader = *current;
+    // `dissolve`: whether the programs can dissolve.
+    auto drawMeshes = [&](BlendMode pass, std::optional<bool> dissolving, bool dissolve) {
+      current = nullptr;  // other programs ran in between
       auto skip = [&](const MaterialPropertyBlock& properties) {
         return dissolving && (properties.GetFloat(DissolveId()) > 0) != *dissolving;
       };
-      shader.Set("uAdditive", pass == BlendMode::Additive ? 1 : 0);
       // Bodies first: they mostly stand in front of the town.
-      shader.Set("uSkinned", 1);
       for (SkinnedMeshRenderer* renderer : registry.skinned) {
         if (renderer->blend != pass || !renderer->mesh || !DrawsLayer(*camera, renderer->GetNode()) ||
             skip(renderer->properties))
@@ -426,18 +520,22 @@ void RenderSystem::OnDraw() {
           stats.culled += renderer->mesh->subMeshes.size();
           continue;
         }
+        const MeshGpu& buffers = renderer->mesh->Gpu();
+        useMeshShader(buffers.rigid ? MeshVertexKind::Rigid : MeshVertexKind::Skinned, dissolve, pass);
+        Gl::Shader& shader = *current;
         renderer->JointMatrices(gpu->joints);
         const std::size_t count = std::min(gpu->joints.size(), SkinnedMeshRenderer::kMaxJoints);
         if (count > 0)
           glUniformMatrix4fv(shader.Location("uJoints[0]"), static_cast<GLsizei>(count), GL_FALSE,
                              &gpu->joints[0][0][0]);
-        shader.Set("uRigid", renderer->mesh->Gpu().rigid ? 1 : 0);
         shader.Set("uTint", renderer->tint);
         shader.Set("uDissolve", renderer->properties.GetFloat(DissolveId()));
-        drawParts(*renderer->mesh, nullptr);
+        if (cullFacingAway && pass == BlendMode::Opaque && buffers.rigid)
+          drawFrontFaces(*renderer->mesh, buffers, count);
+        else
+          drawParts(*renderer->mesh, nullptr, nullptr);
       }
       // Near things first, so that the GPU can skip what they hide.
-      shader.Set("uSkinned", 0);
       std::vector<Gpu::Drawn>& visible = gpu->visible;
       visible.clear();
       for (MeshRenderer* renderer : registry.meshes) {
@@ -454,19 +552,23 @@ void RenderSystem::OnDraw() {
       }
       std::sort(visible.begin(), visible.end(),
                 [](const Gpu::Drawn& a, const Gpu::Drawn& b) { return a.distance < b.distance; });
+      if (!visible.empty()) useMeshShader(MeshVertexKind::Static, dissolve, pass);
+      Gl::Shader& shader = gpu->Mesh(MeshVertexKind::Static, dissolve);
       for (const Gpu::Drawn& entry : visible) {
         MeshRenderer* renderer = entry.renderer;
         const glm::mat4& model = renderer->GetNode().GetLocalToWorld();
         shader.Set("uModel", model);
         shader.Set("uTint", renderer->tint);
         shader.Set("uDissolve", renderer->properties.GetFloat(DissolveId()));
-        drawParts(*renderer->mesh, &model);
+        // A mirroring placement turns the winding about; additive light is drawn from both sides.
+        std::optional<glm::vec3> localEye;
+        if (cullFacingAway && pass == BlendMode::Opaque && glm::determinant(glm::mat3(model)) > 0)
+          localEye = glm::vec3(glm::inverse(model) * glm::vec4(eye, 1));
+        drawParts(*renderer->mesh, &model, localEye ? &*localEye : nullptr);
       }
     };
-    useMeshShader(gpu->mesh);
-    drawMeshes(BlendMode::Opaque, false);
-    useMeshShader(gpu->meshDissolve);
-    drawMeshes(BlendMode::Opaque, true);
+    drawMeshes(BlendMode::Opaque, false, false);
+    drawMeshes(BlendMode::Opaque, true, true);
 
     // Shadows lie on what was drawn: tested against depth, never written to it.
     if (!registry.shadows.empty() && quality.blobShadows) {
@@ -520,8 +622,7 @@ void RenderSystem::OnDraw() {
     glBlendFunc(GL_ONE, GL_ONE);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    useMeshShader(gpu->meshDissolve);
-    drawMeshes(BlendMode::Additive, std::nullopt);
+    drawMeshes(BlendMode::Additive, std::nullopt, true);
     if (!registry.glows.empty()) {
       const glm::vec3 right = camera->GetNode().Right();
       const glm::vec3 up = camera->GetNode().Up();

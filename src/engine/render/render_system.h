@@ -27,14 +27,17 @@ struct WorldLook {
 /// then blob shadows, then the sky where nothing was drawn, then what adds light (additive meshes and
 /// glows). A camera that clears only depth (the weapon) draws over the world and never into its walls.
 /// Last, over the world and under the interface, the world's text and bars as the main camera sees them.
-/// The current quality level decides shadows, the draw distance and the world's resolution.
+/// The current quality level decides shadows, the draw distance and the world's resolution. Back faces
+/// are culled for opaque meshes, and what would be culled is left out before the GPU sees it where that
+/// is cheap: runs of the town's triangles that all face away, and a rigid body's faces turned away.
 class RenderSystem : public System {
  public:
   /// What the last frame drew.
   struct Stats {
     std::size_t triangles = 0;  // submitted to the GPU, all cameras
     std::size_t drawCalls = 0;
-    std::size_t culled = 0;  // mesh parts left out by the frustum or the fog
+    std::size_t culled = 0;      // mesh parts left out by the frustum or the fog
+    std::size_t facingAway = 0;  // triangles left out because every one of their run faced away
     std::size_t cameras = 0;
   };
 
@@ -46,6 +49,9 @@ class RenderSystem : public System {
   static RenderSystem* Current();
 
   WorldLook look;
+  /// Leaves out runs of a static mesh's triangles that all face away from the eye (see `FacingRun`); what
+  /// is seen does not change, as the GPU would drop them as back faces.
+  bool cullFacingAway = true;
   const Stats& LastFrame() const { return stats; }
 
   int Order() const override { return -150; }  // after the graphics system's clear, before the UI

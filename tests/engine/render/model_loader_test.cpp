@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/animation/clip_player.h"
 #include "engine/core/application.h"
@@ -65,6 +67,62 @@ TEST(ModelLoader, BigMeshesAreCutIntoPartsTheCullerCanDrop) {
   EXPECT_EQ(indices, mesh.indices.size());
   EXPECT_TRUE(std::any_of(mesh.subMeshes.begin(), mesh.subMeshes.end(),
                           [](const SubMesh& s) { return s.shading == Shading::Glow; }));
+}
+
+// A unit box from (0, 0, 0) to (1, 1, 1), two triangles a side, counter-clockwise seen from outside.
+void MakeBox(Mesh& box) {
+  const glm::vec3 corners[8] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+  for (glm::vec3 c : corners) box.vertices.push_back({.position = c});
+  box.indices = {0, 3, 2, 0, 2, 1, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+                 3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5};
+  box.subMeshes.push_back({0, static_cast<std::uint32_t>(box.indices.size())});
+  box.ComputeBounds();
+}
+
+TEST(ModelLoader, TrianglesAreGroupedByTheAxisTheyFaceSoThatRunsFacingAwayCanBeLeftOut) {
+  Mesh box;
+  MakeBox(box);
+  const std::vector<std::uint32_t> before = box.indices;
+  box.GroupByFacing(1);
+  const std::vector<FacingRun>& runs = box.subMeshes[0].facings;
+  ASSERT_EQ(runs.size(), 6u);
+  // The same triangles, each still whole, only in another order.
+  std::multiset<std::array<std::uint32_t, 3>> was, is;
+  for (std::size_t i = 0; i < before.size(); i += 3) {
+    was.insert({before[i], before[i + 1], before[i + 2]});
+    is.insert({box.indices[i], box.indices[i + 1], box.indices[i + 2]});
+  }
+  EXPECT_EQ(was, is);
+  std::uint32_t next = 0;
+  for (const FacingRun& run : runs) {
+    EXPECT_EQ(run.firstIndex, next);
+    EXPECT_EQ(run.indexCount, 6u);
+    next += run.indexCount;
+    EXPECT_EQ(glm::length(run.normal), 1.0f);
+    // Every corner of the run lies on the face's plane, at the run's offset.
+    for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; ++i)
+      EXPECT_FLOAT_EQ(glm::dot(run.normal, box.vertices[box.indices[i]].position), run.plane);
+  }
+
+  struct Case {
+    glm::vec3 eye;
+    int away;  // how many of the six sides face away from it
+  };
+  for (const Case& c : {Case{{5, 0.5f, 0.5f}, 5}, Case{{5, 5, 5}, 3}, Case{{0.5f, 0.5f, 0.5f}, 6},
+                        Case{{1.0005f, 0.5f, 0.5f}, 5}, Case{{0.9995f, 0.5f, 0.5f}, 5}}) {
+    int away = 0;
+    for (const FacingRun& run : runs) {
+      const bool facesAway = run.FacesAway(c.eye, 10);
+      away += facesAway ? 1 : 0;
+      // A run that is seen from in front of its plane is never left out.
+      if (glm::dot(run.normal, c.eye) > run.plane) {
+        EXPECT_FALSE(facesAway);
+      }
+    }
+    // Within a millimetre behind a side's plane (the last case), the side is still kept.
+    EXPECT_EQ(away, c.away) << c.eye.x << " " << c.eye.y;
+  }
 }
 
 TEST(ModelLoader, AZombieHasItsSkeletonSkinAndClips) {

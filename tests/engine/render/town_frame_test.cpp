@@ -5,6 +5,9 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
 #include "engine/animation/clip_player.h"
 #include "engine/graphics/graphics_system.h"
 #include "engine/physics/collider.h"
@@ -126,6 +129,50 @@ TEST_F(TownFrameTest, ThePlayerAtTheFirstSpawnSeesTheTownUnderTheBudgetAndAZombi
   app->Step(1.0 / 60);
   const glm::u8vec4 without = grab->frame.At(static_cast<int>(chest.x), static_cast<int>(chest.y));
   EXPECT_NE(withZombie, without);
+}
+
+TEST_F(TownFrameTest, LeavingOutWhatFacesAwayChangesNoPixel) {
+  Node& town = InstantiateModel(LoadModel(kModels / "level" / "town.glb"), *world);
+  Node& eye = PlayerCamera(town).GetNode();
+  const glm::vec3 spawn = eye.GetPosition();
+  const glm::vec3 ahead = spawn + eye.Forward() * 7.0f - glm::vec3(0, 1.7f, 0);
+  // Walking zombies in a ring, so that the eye sees them from every side.
+  for (int i = 0; i < 8; ++i) {
+    Node& zombie = world->CreateChild("Zombie");
+    Node& body =
+        InstantiateModel(LoadModel(kModels / "enemies" / (i % 2 ? "zombie_2.glb" : "zombie_7.glb")), zombie);
+    body.SetLocalEuler({0, 180, 0});
+    const float angle = glm::two_pi<float>() * static_cast<float>(i) / 8.0f;
+    zombie.SetPosition(ahead + glm::vec3(std::cos(angle), 0, std::sin(angle)) * 2.5f);
+    zombie.LookAt(ahead + glm::vec3(std::cos(angle * 3), 0, std::sin(angle * 3)) * 9.0f);
+    ASSERT_TRUE(body.GetComponent<ClipPlayer>()->Play("Walk"));
+  }
+  app->Step(0.4);
+
+  struct View {
+    glm::vec3 offset;  // from the spawn's eye
+    glm::vec3 euler;   // degrees
+  };
+  for (const View& view : {View{{0, 0, 0}, {0, 0, 0}}, View{{0, 0, 0}, {10, 200, 0}},
+                           View{{-3, 4, -6}, {35, 20, 0}}, View{{6, -0.5f, 9}, {-5, 250, 0}}}) {
+    eye.SetPosition(spawn + view.offset);
+    eye.SetLocalEuler(view.euler);
+    render->cullFacingAway = true;
+    app->Step(0);  // the same pose for both frames
+    const Bitmap culled = grab->frame;
+    const RenderSystem::Stats on = render->LastFrame();
+    render->cullFacingAway = false;
+    app->Step(0);
+    const RenderSystem::Stats off = render->LastFrame();
+    EXPECT_EQ(off.facingAway, 0u);
+    EXPECT_GT(on.facingAway, off.triangles / 5);
+    EXPECT_EQ(on.triangles + on.facingAway, off.triangles);
+    int differ = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) differ += culled.At(x, y) != grab->frame.At(x, y) ? 1 : 0;
+    EXPECT_EQ(differ, 0) << "eye at " << view.offset.x << ", " << view.offset.y << ", " << view.offset.z;
+  }
+  render->cullFacingAway = true;
 }
 
 void SetLayerBelow(Node& node, int layer) {
