@@ -73,11 +73,9 @@ void Mesh::GroupByFacing(std::size_t minTriangles) {
       const glm::vec3 a = vertices[indices[i]].position;
       const glm::vec3 b = vertices[indices[i + 1]].position;
       const glm::vec3 c = vertices[indices[i + 2]].position;
-      glm::vec3 n = glm::cross(b - a, c - a);
-      const float length = glm::length(n);
+      const glm::vec3 n = FaceNormal(a, b, c);
       std::size_t g = kOther;
-      if (length > 0) {
-        n /= length;
+      if (n != glm::vec3(0)) {
         for (std::size_t k = 0; k < groups.size(); ++k)
           if (k != kOther && glm::dot(n, order[k]) >= kAligned) {
             g = k;

@@ -21,6 +21,13 @@ struct MeshVertex {
   glm::vec4 weights{0};
 };
 
+/// The unit normal of the triangle a, b, c (counter-clockwise around it); zero when it has no area.
+inline glm::vec3 FaceNormal(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+  const glm::vec3 n = glm::cross(b - a, c - a);
+  const float length = glm::length(n);
+  return length > 0 ? n / length : glm::vec3(0);
+}
+
 /// How a run of triangles is shaded.
 enum class Shading : std::uint8_t {
   Lit,   // the baked vertex colour, fogged

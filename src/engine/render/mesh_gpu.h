@@ -58,12 +58,10 @@ struct MeshGpu {
         const MeshVertex& a = mesh.vertices[mesh.indices[i]];
         const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
         const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
-        const glm::vec3 n = glm::cross(b.position - a.position, c.position - a.position);
-        const float length = glm::length(n);
+        const glm::vec3 unit = FaceNormal(a.position, b.position, c.position);
         const bool oneJoint = a.joints.x == b.joints.x && a.joints.x == c.joints.x;
-        faceJoints.push_back(oneJoint && length > 0 ? static_cast<std::int16_t>(a.joints.x)
-                                                    : std::int16_t{-1});
-        const glm::vec3 unit = length > 0 ? n / length : glm::vec3(0);
+        faceJoints.push_back(oneJoint && unit != glm::vec3(0) ? static_cast<std::int16_t>(a.joints.x)
+                                                              : std::int16_t{-1});
         facePlanes.emplace_back(unit, glm::dot(unit, a.position));
       }
       std::vector<Rigid> packed;
